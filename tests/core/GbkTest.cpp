@@ -1,0 +1,23 @@
+#include "platform/core/Gbk.h"
+
+#include <gtest/gtest.h>
+
+namespace quenlo {
+namespace {
+
+TEST(Gbk, RoundTripsChineseAndAscii) {
+    const std::string gbk = "\xB1\xB1\xBE\xA9 010"; // 北京 010
+    EXPECT_EQ(GbkToUnicode(gbk), QString::fromUtf8("北京 010"));
+    std::string back;
+    ASSERT_TRUE(UnicodeToGbk(QString::fromUtf8("北京 010"), back));
+    EXPECT_EQ(back, gbk);
+}
+
+TEST(Gbk, RefusesCharactersOutsideTheCodePage) {
+    std::string out = "unchanged";
+    EXPECT_FALSE(UnicodeToGbk(QString::fromUtf8("😀"), out));
+    EXPECT_EQ(out, "unchanged");
+}
+
+} // namespace
+} // namespace quenlo
