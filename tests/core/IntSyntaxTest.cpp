@@ -55,6 +55,8 @@ const IntCase kIntCases[] = {
     {"ChineseText", "\xB1\xB1\xBE\xA9", std::nullopt},
 };
 
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.name; }
+
 class IntSyntax : public testing::TestWithParam<IntCase> {};
 
 TEST_P(IntSyntax, ConvertsByTheSevenRules) {
