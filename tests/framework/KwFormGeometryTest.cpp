@@ -9,6 +9,10 @@ struct CenterCase {
     int areaStart, areaExtent, extent, expected;
 };
 
+void PrintTo(const CenterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CenteredStartTest : public testing::TestWithParam<CenterCase> {};
 
 TEST_P(CenteredStartTest, HalvesTheDifferenceTowardZero) {

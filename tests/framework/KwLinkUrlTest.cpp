@@ -18,6 +18,10 @@ struct LinkCase {
     const char* url;
 };
 
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LinkUrlTest : public testing::TestWithParam<LinkCase> {};
 
 TEST_P(LinkUrlTest, EncodesWhatAUrlCannotHold) {
