@@ -35,9 +35,9 @@ FACE = (0xE4, 0xE4, 0xE4)
 LINE = (0xC2, 0xC2, 0xC2)
 GLYPH = (0x26, 0x26, 0x26)
 LOGO_LEFT = 10
-LOGO_TOP = 5
+LOGO_TOP = 6
 LOGO_SIZE = 16
-GLOW_CENTRE = (18.0, 12.5)
+GLOW_CENTRE = (18.0, 13.5)
 GLOW_RADII = (72.0, 16.0)
 GLOW_STRENGTH = 0.55
 
@@ -95,27 +95,36 @@ def caption_bar():
     return imagefile.fit_colours(pixels, CAPTION_PALETTE, keep)
 
 
-# Glyphs inside a 19 x 20 button: a 9 x 9 box at x 5..13, y 4..12, centred on the caption text.
+# Glyphs inside a 19 x 20 button: a 9 x 9 box at x 5..13, y 5..13, level with the caption text.
+GLYPH_LEFT = 5
+GLYPH_TOP = 5
+GLYPH_SIZE = 9
+
+
 def _close(x, y):
-    return 4 <= y <= 12 and (x - 5 == y - 4 or 13 - x == y - 4)
+    across, down = x - GLYPH_LEFT, y - GLYPH_TOP
+    return 0 <= down < GLYPH_SIZE and (across == down or GLYPH_SIZE - 1 - across == down)
 
 
 def _square(x, y, left, top, side):
     inside = left <= x < left + side and top <= y < top + side
-    return inside and x in (left, left + side - 1) or inside and y in (top, top + side - 1)
+    return inside and (x in (left, left + side - 1) or y in (top, top + side - 1))
 
 
 def _restore(x, y):
-    front = 5 <= x <= 11 and 6 <= y <= 12
-    return _square(x, y, 5, 6, 7) or (not front and _square(x, y, 7, 4, 7))
+    # A 7 x 7 window in front (bottom left), the one behind showing above and to the right.
+    front_left, front_top = GLYPH_LEFT, GLYPH_TOP + 2
+    in_front = front_left <= x < front_left + 7 and front_top <= y < front_top + 7
+    return _square(x, y, front_left, front_top, 7) or (
+        not in_front and _square(x, y, GLYPH_LEFT + 2, GLYPH_TOP, 7))
 
 
 def _maximise(x, y):
-    return _square(x, y, 5, 4, 9)
+    return _square(x, y, GLYPH_LEFT, GLYPH_TOP, GLYPH_SIZE)
 
 
 def _minimise(x, y):
-    return y == 8 and 5 <= x <= 13
+    return y == GLYPH_TOP + GLYPH_SIZE // 2 and GLYPH_LEFT <= x < GLYPH_LEFT + GLYPH_SIZE
 
 
 GLYPHS = (_close, _restore, _maximise, _minimise)
