@@ -13,7 +13,7 @@ PIXELS_PER_METRE_96_DPI = 3780
 
 
 def palette_of(pixels, size):
-    """The colours of an image in order of first use (top row first), padded to `size` with black."""
+    """The colours of an image in order of first use (top row first), padded with black."""
     colours = []
     seen = set()
     for row in pixels:
@@ -27,7 +27,7 @@ def palette_of(pixels, size):
 
 
 def fit_colours(pixels, limit, keep):
-    """Merges the rarest colours not in `keep` into their nearest neighbours until `limit` remain."""
+    """Merges the rarest colours not in `keep` into their nearest ones until `limit` remain."""
     counts = {}
     for row in pixels:
         for colour in row:
@@ -42,7 +42,7 @@ def fit_colours(pixels, limit, keep):
 
 
 def bmp8_bytes(pixels, palette_size):
-    """A Windows BMP, 8 bits per pixel, bottom-up rows padded to 4 bytes, biClrUsed = palette size."""
+    """A Windows BMP: 8 bits per pixel, rows bottom-up padded to 4 bytes, biClrUsed = palette."""
     height = len(pixels)
     width = len(pixels[0])
     palette = palette_of(pixels, palette_size)
@@ -63,7 +63,7 @@ def bmp8_bytes(pixels, palette_size):
 
 
 def read_bmp8(data):
-    """Header fields and pixels of an 8-bit BMP as written above (bottom-up, uncompressed)."""
+    """The pixels of an 8-bit BMP as written above (bottom-up, uncompressed)."""
     magic, file_size, _, _, offset = struct.unpack_from(BMP_FILE_HEADER, data, 0)
     fields = struct.unpack_from(BMP_INFO_HEADER, data, struct.calcsize(BMP_FILE_HEADER))
     header_size, width, height, planes, bits, compression, _, _, _, colours_used, _ = fields
@@ -79,8 +79,7 @@ def read_bmp8(data):
     for y in range(height):
         start = offset + (height - 1 - y) * stride
         pixels.append([palette[i] for i in data[start:start + width]])
-    return {"width": width, "height": height, "bits": bits, "colours_used": colours_used,
-            "palette": palette, "pixels": pixels}
+    return pixels
 
 
 def _png_chunk(kind, body):

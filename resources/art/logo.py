@@ -71,25 +71,36 @@ def render(size, margin):
 
 
 def svg(size, margin):
-    """The same logo as a scalable picture with a `size` unit canvas."""
+    """The same logo as a scalable picture on a `size` unit canvas."""
     side = size - 2 * margin
 
-    def u(value):
+    def at(value):
         return f"{margin + value * side:g}"
+
+    def length(value):
+        return f"{value * side:g}"
 
     def hexcolour(rgb):
         return "#%02x%02x%02x" % rgb
 
     ring = (LENS_OUTER + LENS_INNER) / 2
-    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}">
-  <defs>
-    <linearGradient id="tile" x1="0" y1="0" x2="0" y2="1">
-      <stop offset="0" stop-color="{hexcolour(TILE_TOP)}"/>
-      <stop offset="1" stop-color="{hexcolour(TILE_BOTTOM)}"/>
-    </linearGradient>
-  </defs>
-  <rect x="{u(0)}" y="{u(0)}" width="{side:g}" height="{side:g}" rx="{TILE_RADIUS * side:g}" fill="url(#tile)"/>
-  <circle cx="{u(LENS_CENTRE)}" cy="{u(LENS_CENTRE)}" r="{ring * side:g}" fill="none" stroke="#ffffff" stroke-width="{(LENS_OUTER - LENS_INNER) * side:g}"/>
-  <line x1="{u(HANDLE_FROM)}" y1="{u(HANDLE_FROM)}" x2="{u(HANDLE_TO)}" y2="{u(HANDLE_TO)}" stroke="#ffffff" stroke-width="{2 * HANDLE_RADIUS * side:g}" stroke-linecap="round"/>
-</svg>
-"""
+    white = 'stroke="#ffffff"'
+    return "\n".join([
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}"'
+        f' viewBox="0 0 {size} {size}">',
+        "  <defs>",
+        '    <linearGradient id="tile" x1="0" y1="0" x2="0" y2="1">',
+        f'      <stop offset="0" stop-color="{hexcolour(TILE_TOP)}"/>',
+        f'      <stop offset="1" stop-color="{hexcolour(TILE_BOTTOM)}"/>',
+        "    </linearGradient>",
+        "  </defs>",
+        f'  <rect x="{at(0)}" y="{at(0)}" width="{length(1)}" height="{length(1)}"'
+        f' rx="{length(TILE_RADIUS)}" fill="url(#tile)"/>',
+        f'  <circle cx="{at(LENS_CENTRE)}" cy="{at(LENS_CENTRE)}" r="{length(ring)}" fill="none"'
+        f' {white} stroke-width="{length(LENS_OUTER - LENS_INNER)}"/>',
+        f'  <line x1="{at(HANDLE_FROM)}" y1="{at(HANDLE_FROM)}" x2="{at(HANDLE_TO)}"'
+        f' y2="{at(HANDLE_TO)}" {white} stroke-width="{length(2 * HANDLE_RADIUS)}"'
+        ' stroke-linecap="round"/>',
+        "</svg>",
+        "",
+    ])

@@ -31,7 +31,8 @@ def assets():
 
 
 def main(argv):
-    root = pathlib.Path(argv[1]) if len(argv) > 1 else pathlib.Path(__file__).resolve().parent.parent
+    here = pathlib.Path(__file__).resolve().parent
+    root = pathlib.Path(argv[1]) if len(argv) > 1 else here.parent
     for name, data in assets().items():
         path = root / name
         path.parent.mkdir(parents=True, exist_ok=True)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Composes a skinned window frame from the skin bitmaps, tiled as the frame paints them, to look at.
+"""Composes a skinned window frame from the skin bitmaps, tiled as the frame paints them.
 
     preview.py OUT.png [WIDTH HEIGHT [STATE]]     STATE: normal (default) or maximised
 
@@ -16,7 +16,7 @@ BITMAPS = pathlib.Path(__file__).resolve().parent.parent / "bitmap"
 
 
 def load(name):
-    return imagefile.read_bmp8((BITMAPS / f"{name}.bmp").read_bytes())["pixels"]
+    return imagefile.read_bmp8((BITMAPS / f"{name}.bmp").read_bytes())
 
 
 def compose(width, height, maximised=False):

@@ -37,7 +37,8 @@ class BitmapFormat(unittest.TestCase):
                 magic, size, _, _, offset = struct.unpack_from("<2sIHHI", data)
                 info = struct.unpack_from("<IiiHHIIiiII", data, 14)
                 self.assertEqual((magic, size), (b"BM", len(data)))
-                self.assertEqual(info[:6], (40, width, height, 1, 8, 0))  # positive height: bottom-up
+                # A positive height means bottom-up rows.
+                self.assertEqual(info[:6], (40, width, height, 1, 8, 0))
                 self.assertEqual(info[9], colours)  # biClrUsed
                 self.assertEqual(offset, 14 + 40 + 4 * colours)
                 self.assertEqual(len(data) - offset, ((width + 3) & ~3) * height)
@@ -47,7 +48,7 @@ class Seams(unittest.TestCase):
     """The frame tiles the slices next to each other; neighbouring edges must agree."""
 
     def setUp(self):
-        self.bar = bitmap("SKINCAPBAR")["pixels"]
+        self.bar = bitmap("SKINCAPBAR")
 
     def column(self, pixels, x):
         return [row[x] for row in pixels]
@@ -58,7 +59,7 @@ class Seams(unittest.TestCase):
                 self.assertEqual(self.column(self.bar, x), self.column(self.bar, 100))
 
     def test_glyph_backgrounds_match_the_bar_under_the_buttons(self):
-        buttons = bitmap("SKINCAPBTN")["pixels"]
+        buttons = bitmap("SKINCAPBTN")
         for glyph, bar_x in enumerate((218, 199, 199, 180)):
             for x in (0, 1, 17, 18):  # columns outside every glyph
                 with self.subTest(glyph=glyph, x=x):
@@ -66,7 +67,7 @@ class Seams(unittest.TestCase):
                                      self.column(self.bar, bar_x + x)[4:24])
 
     def test_border_pieces_continue_the_bar_edges_and_inner_line(self):
-        border = bitmap("SKINBORDER")["pixels"]
+        border = bitmap("SKINBORDER")
         bottom = self.bar[-1]
         self.assertEqual(border[0][0:6], bottom[0:6], "left side under the left part")
         self.assertEqual(border[0][18:24], bottom[234:240], "right side under the right part")
@@ -79,7 +80,7 @@ class Seams(unittest.TestCase):
 
 class FindGlyph(unittest.TestCase):
     def test_background_is_the_key_and_the_disabled_copy_is_grey(self):
-        pixels = bitmap("FINDGLYPH")["pixels"]
+        pixels = bitmap("FINDGLYPH")
         key = pixels[-1][0]
         self.assertEqual(key, (0xFF, 0x00, 0xFF))
         enabled = {c for row in pixels for c in row[:16]} - {key}
@@ -94,7 +95,8 @@ class Generated(unittest.TestCase):
             with self.subTest(name):
                 committed = (RESOURCES / name).read_bytes()
                 if name.endswith(".png"):  # compressed bytes may vary with zlib; compare pixels
-                    self.assertEqual(imagefile.read_png_rgba(committed), imagefile.read_png_rgba(data))
+                    self.assertEqual(imagefile.read_png_rgba(committed),
+                                     imagefile.read_png_rgba(data))
                 else:
                     self.assertEqual(committed, data)
 
