@@ -20,24 +20,27 @@ const char* const MailLink = "mailto:Orvane 林知远<lin.zhiyuan@orvane.example
 
 class KwAuthorTest : public WindowTest {
 protected:
-    KwAuthorTest() { window->Show(); }
+    void SetUp() override {
+        ASSERT_NE(window->Author, nullptr);
+        window->Show();
+    }
 
     TOwnedPtr<TAuthorWindow> window = Make<TAuthorWindow>();
-    TKwAuthorFrame& author = *window->Author;
-    TLabel& site = *author.lblOpenSite;
-    TLabel& mail = *author.lblSendMail;
+    TKwAuthorFrame& Author() { return *window->Author; }
+    TLabel& Site() { return *window->Author->lblOpenSite; }
+    TLabel& Mail() { return *window->Author->lblSendMail; }
 };
 
 TEST_F(KwAuthorTest, MailHintEndsWithTheTitleAsSubject) {
-    EXPECT_EQ(mail.Hint(), Gbk(MailLink) + Gbk("?subject=关于[Quenlo v1.1.7]"));
-    EXPECT_EQ(site.Hint(), "https://www.orvane.example");
+    EXPECT_EQ(Mail().Hint(), Gbk(MailLink) + Gbk("?subject=关于[Quenlo v1.1.7]"));
+    EXPECT_EQ(Site().Hint(), "https://www.orvane.example");
 }
 
 TEST_F(KwAuthorTest, StripReadsAsOneSentenceWithBlueLinksInTheBlank) {
-    EXPECT_EQ(RectIn(author, *window->pnlStatusBar), QRect(280, 4, 228, 15));
-    const QImage image = Grab(author);
-    const QRect siteRect = RectIn(site, author);
-    const QRect mailRect = RectIn(mail, author);
+    EXPECT_EQ(RectIn(Author(), *window->pnlStatusBar), QRect(280, 4, 228, 15));
+    const QImage image = Grab(Author());
+    const QRect siteRect = RectIn(Site(), Author());
+    const QRect mailRect = RectIn(Mail(), Author());
     EXPECT_EQ(siteRect.left(), 56);
     EXPECT_EQ(mailRect.left(), 112);
     // "本程序由" covers x 0-47 and "编写于2004年" x 156-227; the blank between holds the links.
@@ -57,52 +60,52 @@ TEST_F(KwAuthorTest, StripReadsAsOneSentenceWithBlueLinksInTheBlank) {
 }
 
 TEST_F(KwAuthorTest, LinkTurnsRedUnderThePointerAndShowsItsHint) {
-    PointAtMiddleOf(mail);
-    QImage image = Grab(author);
-    EXPECT_GT(CountPixels(image, RectIn(mail, author), IsRed), 0);
-    EXPECT_EQ(CountPixels(image, RectIn(mail, author), IsBlue), 0);
-    EXPECT_GT(CountPixels(image, RectIn(site, author), IsBlue), 0);
-    EXPECT_EQ(window->pnlStatusBar->Caption(), mail.Hint());
+    PointAtMiddleOf(Mail());
+    QImage image = Grab(Author());
+    EXPECT_GT(CountPixels(image, RectIn(Mail(), Author()), IsRed), 0);
+    EXPECT_EQ(CountPixels(image, RectIn(Mail(), Author()), IsBlue), 0);
+    EXPECT_GT(CountPixels(image, RectIn(Site(), Author()), IsBlue), 0);
+    EXPECT_EQ(window->pnlStatusBar->Caption(), Mail().Hint());
 
-    PointAtMiddleOf(*author.lblAuthor); // off the link, still on the strip
-    image = Grab(author);
+    PointAtMiddleOf(*Author().lblAuthor); // off the link, still on the strip
+    image = Grab(Author());
     EXPECT_EQ(CountPixels(image, image.rect(), IsRed), 0);
-    EXPECT_GT(CountPixels(image, RectIn(mail, author), IsBlue), 0);
+    EXPECT_GT(CountPixels(image, RectIn(Mail(), Author()), IsBlue), 0);
     EXPECT_EQ(window->pnlStatusBar->Caption(), Gbk("☆ Orvane制作 ☆"));
 }
 
 TEST_F(KwAuthorTest, NewFontOfTheFrameGoesToBothLinksInBlue) {
-    PointAtMiddleOf(site);
-    ASSERT_EQ(site.Font()->Color(), clRed);
+    PointAtMiddleOf(Site());
+    ASSERT_EQ(Site().Font()->Color(), clRed);
     window->pnlStatusBar->Font()->SetHeight(-14); // the strip follows its parent's font
-    for (TLabel* link : {&site, &mail}) {
+    for (TLabel* link : {&Site(), &Mail()}) {
         EXPECT_EQ(link->Font()->Height(), -14);
-        EXPECT_EQ(link->Font()->Name(), author.Font()->Name());
+        EXPECT_EQ(link->Font()->Name(), Author().Font()->Name());
         EXPECT_EQ(link->Font()->Color(), clBlue);
     }
-    EXPECT_EQ(author.Font()->Height(), -14);
+    EXPECT_EQ(Author().Font()->Height(), -14);
 }
 
 TEST_F(KwAuthorTest, ClickOpensTheLinkWithTheSubjectEncoded) {
-    site.Click();
-    mail.Click();
+    Site().Click();
+    Mail().Click();
     ASSERT_EQ(recorder.commands.size(), 2u);
     EXPECT_EQ(recorder.commands[0].Text, "https://www.orvane.example");
     EXPECT_EQ(recorder.commands[1].Text,
               "mailto:Orvane%20%E6%9E%97%E7%9F%A5%E8%BF%9C%3Clin.zhiyuan@orvane.example%3E"
               "?subject=%E5%85%B3%E4%BA%8E%5BQuenlo%20v1.1.7%5D");
-    EXPECT_EQ(mail.Hint(), Gbk(MailLink) + Gbk("?subject=关于[Quenlo v1.1.7]"))
+    EXPECT_EQ(Mail().Hint(), Gbk(MailLink) + Gbk("?subject=关于[Quenlo v1.1.7]"))
         << "the hint itself stays as it was";
 }
 
 TEST_F(KwAuthorTest, OnlyWebAndMailLinksAreOpened) {
     recorder.openUrlResult = false; // nothing takes the link: nothing changes
-    mail.Click();
+    Mail().Click();
     EXPECT_EQ(recorder.commands.size(), 1u);
-    site.SetHint("file:///etc/passwd");
-    site.Click();
-    mail.SetHint("sh -c reboot");
-    mail.Click();
+    Site().SetHint("file:///etc/passwd");
+    Site().Click();
+    Mail().SetHint("sh -c reboot");
+    Mail().Click();
     EXPECT_EQ(recorder.commands.size(), 1u);
 }
 

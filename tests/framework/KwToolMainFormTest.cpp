@@ -5,9 +5,12 @@ namespace {
 
 class KwToolMainFormTest : public WindowTest {
 protected:
+    void SetUp() override {
+        ASSERT_NE(window->pnlToolBar, nullptr);
+        ASSERT_NE(window->pnlStatusBar, nullptr);
+    }
+
     TOwnedPtr<TKwToolMainFormB> window = Make<TKwToolMainFormB>();
-    TPanel& toolBar = *window->pnlToolBar;
-    TPanel& statusBar = *window->pnlStatusBar;
 };
 
 TEST_F(KwToolMainFormTest, OpensCentredOnTheWorkArea) {
@@ -19,12 +22,12 @@ TEST_F(KwToolMainFormTest, OpensCentredOnTheWorkArea) {
 }
 
 TEST_F(KwToolMainFormTest, PanelsSitAtTheTopAndBottom) {
-    EXPECT_EQ(RectIn(toolBar, *window), QRect(0, 0, 512, 30));
-    EXPECT_EQ(RectIn(statusBar, *window), QRect(0, 337, 512, 23));
-    EXPECT_LT(toolBar.TabOrder(), statusBar.TabOrder());
+    EXPECT_EQ(RectIn(*window->pnlToolBar, *window), QRect(0, 0, 512, 30));
+    EXPECT_EQ(RectIn(*window->pnlStatusBar, *window), QRect(0, 337, 512, 23));
+    EXPECT_LT(window->pnlToolBar->TabOrder(), window->pnlStatusBar->TabOrder());
     // The panels stay at the edges when the window grows.
     window->SetClientHeight(500);
-    EXPECT_EQ(RectIn(statusBar, *window), QRect(0, 477, 512, 23));
+    EXPECT_EQ(RectIn(*window->pnlStatusBar, *window), QRect(0, 477, 512, 23));
 }
 
 TEST_F(KwToolMainFormTest, PanelBevelsAreDrawnAtTheirEdges) {

@@ -76,3 +76,19 @@ QRect RectIn(const TControl& control, const TControl& ancestor) {
     const TPoint origin = ancestor.ScreenToClient(control.ClientToScreen({0, 0}));
     return QRect(origin.X, origin.Y, control.Width(), control.Height());
 }
+
+void PrintTo(const QRect& rect, std::ostream* os) {
+    *os << "(" << rect.x() << ", " << rect.y() << ") " << rect.width() << " x " << rect.height();
+}
+
+void PrintTo(const QSize& size, std::ostream* os) {
+    *os << size.width() << " x " << size.height();
+}
+
+void PrintTo(const QPoint& point, std::ostream* os) {
+    *os << "(" << point.x() << ", " << point.y() << ")";
+}
+
+void PrintTo(const TRect& rect, std::ostream* os) {
+    PrintTo(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), os);
+}

@@ -10,6 +10,7 @@
 #include <QRect>
 
 #include <functional>
+#include <ostream>
 
 // A text of the program (GBK) from UTF-8.
 AnsiString Gbk(const char* utf8);
@@ -54,3 +55,9 @@ int CountPixels(const QImage& image, const QRect& area, const PixelTest& test);
 QRect PixelBounds(const QImage& image, const QRect& area, const PixelTest& test);
 // The control's rectangle in the coordinates of `ancestor`.
 QRect RectIn(const TControl& control, const TControl& ancestor);
+
+// Readable failure messages.
+void PrintTo(const QRect& rect, std::ostream* os);
+void PrintTo(const QSize& size, std::ostream* os);
+void PrintTo(const QPoint& point, std::ostream* os);
+void PrintTo(const TRect& rect, std::ostream* os);
