@@ -18,7 +18,6 @@ std::string Describe(std::string_view resourceName, FormPlace place, std::string
 
 EFormDescriptionError::EFormDescriptionError(std::string_view resourceName, FormPlace place,
                                              std::string_view what)
-    : std::runtime_error(Describe(resourceName, place, what)), resourceName_(resourceName),
-      place_(place) {}
+    : Exception(Describe(resourceName, place, what)), resourceName_(resourceName), place_(place) {}
 
 } // namespace quenlo

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Exceptions.h"
 #include "platform/forms/FormDescription.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,7 +11,7 @@ namespace quenlo {
 // A form description that cannot be read or applied. The message names the resource, the line
 // and the column, then what went wrong:
 //   Form description TKwForm, line 3, column 9: expected "=" after "Left"
-class EFormDescriptionError : public std::runtime_error {
+class EFormDescriptionError : public Exception {
 public:
     EFormDescriptionError(std::string_view resourceName, FormPlace place, std::string_view what);
 
