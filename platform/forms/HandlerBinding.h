@@ -5,7 +5,6 @@
 #include <QMetaType>
 #include <QObject>
 #include <QPointer>
-#include <functional>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -33,12 +32,12 @@ template <class Arg> HandlerParameter ParameterOf() {
     return {QMetaType::fromType<Plain>(), writable};
 }
 
-// The handler as an event value: calling it invokes the method on `handlerOwner` (nothing once
-// the owner is gone). The name is resolved here, once; a call goes straight to the method.
+// The handler as a callable for an event value: calling it invokes the method on `handlerOwner`
+// (nothing once the owner is gone). The name is resolved here, once; a call goes straight to the
+// method.
 template <class... Args>
-std::function<void(Args...)> BindHandler(QObject* handlerOwner, const FormValue& handlerName,
-                                         std::string_view eventName,
-                                         std::string_view resourceName) {
+auto BindHandler(QObject* handlerOwner, const FormValue& handlerName, std::string_view eventName,
+                 std::string_view resourceName) {
     const int index =
         FindHandler(handlerOwner, handlerName, eventName, {ParameterOf<Args>()...}, resourceName);
     return [owner = QPointer<QObject>(handlerOwner), index](Args... args) {

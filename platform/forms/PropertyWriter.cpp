@@ -19,9 +19,8 @@ using Kind = FormValue::Kind;
 
 class Writer {
 public:
-    Writer(const FormProperty& property, std::string_view resourceName,
-           const IntegerIdentLookup& identLookup)
-        : property_(property), resourceName_(resourceName), identLookup_(identLookup) {}
+    Writer(const FormProperty& property, const FormWriteContext& context)
+        : property_(property), context_(context) {}
 
     void Write(QObject* target) {
         const auto& path = property_.Path;
@@ -36,7 +35,7 @@ public:
 
 private:
     [[noreturn]] void Fail(FormPlace place, const std::string& what) const {
-        throw EFormDescriptionError(resourceName_, place, what);
+        throw EFormDescriptionError(context_.ResourceName, place, what);
     }
 
     std::string PathUpTo(size_t last) const {
@@ -98,6 +97,10 @@ private:
         }
         if (type == QMetaType::fromType<int>())
             return IntegerValue();
+        for (const EventType& event : context_.Events)
+            if (type == event.Type)
+                return event.Bind(context_.HandlerOwner, property_.Value, JoinPath(property_.Path),
+                                  context_.ResourceName);
         Fail(property_.Place,
              Named() + " is of type " + meta.typeName() + ", which descriptions cannot set");
     }
@@ -107,7 +110,7 @@ private:
         if (value.ValueKind == Kind::Integer)
             return value.Integer;
         if (value.ValueKind == Kind::Identifier) {
-            if (const auto known = identLookup_(property_.Path.back(), value.Text))
+            if (const auto known = context_.Idents(property_.Path.back(), value.Text))
                 return *known;
             Fail(value.Place, "\"" + value.Text + "\" is not a known value for " + Named());
         }
@@ -154,15 +157,14 @@ private:
     }
 
     const FormProperty& property_;
-    std::string_view resourceName_;
-    const IntegerIdentLookup& identLookup_;
+    const FormWriteContext& context_;
 };
 
 } // namespace
 
-void WriteFormProperty(QObject* target, const FormProperty& property, std::string_view resourceName,
-                       const IntegerIdentLookup& identLookup) {
-    Writer(property, resourceName, identLookup).Write(target);
+void WriteFormProperty(QObject* target, const FormProperty& property,
+                       const FormWriteContext& context) {
+    Writer(property, context).Write(target);
 }
 
 } // namespace quenlo

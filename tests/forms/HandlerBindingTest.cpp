@@ -1,5 +1,7 @@
-#include "platform/forms/EventTable.h"
+#include "platform/forms/EventTypes.h"
 #include "platform/forms/FormError.h"
+#include "platform/forms/FormParser.h"
+#include "platform/forms/PropertyWriter.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -8,17 +10,24 @@
 namespace quenlo {
 namespace {
 
-using TNotify = std::function<void(QObject*)>;
-using TKeyPress = std::function<void(QObject*, char&)>;
+// Event values as the platform declares them: a std::function that Qt can store in a property.
+template <class Signature> struct TProbeEvent : std::function<Signature> {
+    using std::function<Signature>::function;
+    friend bool operator==(const TProbeEvent&, const TProbeEvent&) { return false; }
+};
+using TNotify = TProbeEvent<void(QObject*)>;
+using TKeyPress = TProbeEvent<void(QObject*, char&)>;
 
-// A control with two event members, and a handler class chain like the framework's.
 class TButtonProbe : public QObject {
     Q_OBJECT
+    Q_PROPERTY(TNotify OnClick MEMBER OnClick)
+    Q_PROPERTY(TKeyPress OnKeyPress MEMBER OnKeyPress)
 public:
     TNotify OnClick;
     TKeyPress OnKeyPress;
 };
 
+// A handler class chain like the framework's.
 class TBaseWindow : public QObject {
     Q_OBJECT
 public:
@@ -37,23 +46,18 @@ public:
     }
 };
 
-FormValue Handler(const char* name) {
-    FormValue value;
-    value.ValueKind = FormValue::Kind::Identifier;
-    value.Text = name;
-    value.Place = {4, 14};
-    return value;
+void Bind(TButtonProbe& button, QObject* window, const std::string& line) {
+    const FormDescription description =
+        ParseFormDescription("object B: TButtonProbe\n  " + line + "\nend\n", "TfrmMain");
+    const EventType events[] = {EventTypeOf<TNotify>(), EventTypeOf<TKeyPress>()};
+    const FormWriteContext context{"TfrmMain", window, {}, events};
+    WriteFormProperty(&button, description.Root.Properties.at(0), context);
 }
-
-constexpr EventEntry ProbeEvents[] = {
-    EventOf<&TButtonProbe::OnClick>("OnClick"),
-    EventOf<&TButtonProbe::OnKeyPress>("OnKeyPress"),
-};
 
 TEST(HandlerBinding, BindsTheMostDerivedHandlerOnce) {
     TDerivedWindow window;
     TButtonProbe button;
-    ASSERT_TRUE(ProbeEvents[0].Bind(&button, &window, Handler("FormCreate"), "OnClick", "T"));
+    Bind(button, &window, "OnClick = FormCreate");
     button.OnClick(&button);
     EXPECT_EQ(window.Calls, "derived base ");
 }
@@ -61,60 +65,54 @@ TEST(HandlerBinding, BindsTheMostDerivedHandlerOnce) {
 TEST(HandlerBinding, PassesReferenceParametersThrough) {
     TDerivedWindow window;
     TButtonProbe button;
-    ASSERT_TRUE(ProbeEvents[1].Bind(&button, &window, Handler("KeyHandler"), "OnKeyPress", "T"));
+    Bind(button, &window, "OnKeyPress = KeyHandler");
     char key = 'a';
     button.OnKeyPress(&button, key);
     EXPECT_EQ(key, 'x');
 }
 
-TEST(HandlerBinding, RefusesATargetWithoutTheEvent) {
-    TDerivedWindow window;
-    QObject other;
-    EXPECT_FALSE(ProbeEvents[0].Bind(&other, &window, Handler("FormCreate"), "OnClick", "T"));
-}
-
 TEST(HandlerBinding, DoesNothingOnceTheHandlerOwnerIsGone) {
     auto window = std::make_unique<TDerivedWindow>();
     TButtonProbe button;
-    ProbeEvents[0].Bind(&button, window.get(), Handler("FormCreate"), "OnClick", "T");
+    Bind(button, window.get(), "OnClick = FormCreate");
     window.reset();
     button.OnClick(&button); // must not reach the destroyed window
 }
 
 struct HandlerErrorCase {
     const char* name;
-    size_t event;
-    const char* handler;
+    const char* line;
     const char* message;
 };
 
 class HandlerBindingError : public testing::TestWithParam<HandlerErrorCase> {};
 
 TEST_P(HandlerBindingError, NamesTheHandler) {
-    const HandlerErrorCase& c = GetParam();
     TDerivedWindow window;
     TButtonProbe button;
-    const EventEntry& entry = ProbeEvents[c.event];
     try {
-        entry.Bind(&button, &window, Handler(c.handler), entry.Name, "TfrmMain");
+        Bind(button, &window, GetParam().line);
         FAIL();
     } catch (const EFormDescriptionError& error) {
         EXPECT_EQ(error.what(),
-                  "Form description TfrmMain, line 4, column 14: " + std::string(c.message));
+                  "Form description TfrmMain, line 2, " + std::string(GetParam().message));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, HandlerBindingError,
     testing::Values(
-        HandlerErrorCase{"Missing", 0, "FormClick",
-                         "handler \"FormClick\" for \"OnClick\" not found in TDerivedWindow"},
-        HandlerErrorCase{"WrongParameters", 0, "NoSender",
-                         "handler \"NoSender\" of TBaseWindow does not take the parameters of "
-                         "\"OnClick\""},
-        HandlerErrorCase{"ValueInsteadOfReference", 1, "FormCreate",
-                         "handler \"FormCreate\" of TDerivedWindow does not take the parameters "
-                         "of \"OnKeyPress\""}),
+        HandlerErrorCase{"Missing", "OnClick = FormClick",
+                         "column 13: handler \"FormClick\" for \"OnClick\" not found in "
+                         "TDerivedWindow"},
+        HandlerErrorCase{"WrongParameters", "OnClick = NoSender",
+                         "column 13: handler \"NoSender\" of TBaseWindow does not take the "
+                         "parameters of \"OnClick\""},
+        HandlerErrorCase{"ValueInsteadOfReference", "OnKeyPress = FormCreate",
+                         "column 16: handler \"FormCreate\" of TDerivedWindow does not take the "
+                         "parameters of \"OnKeyPress\""},
+        HandlerErrorCase{"NotAName", "OnClick = 'FormCreate'",
+                         "column 13: \"OnClick\" takes the name of a handler method"}),
     [](const testing::TestParamInfo<HandlerErrorCase>& info) { return info.param.name; });
 
 } // namespace

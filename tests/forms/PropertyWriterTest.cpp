@@ -70,7 +70,8 @@ std::optional<std::int32_t> TestIdents(std::string_view property, std::string_vi
 void Apply(TProbe& probe, const std::string& line) {
     const FormDescription description =
         ParseFormDescription("object Probe: TProbe\n  " + line + "\nend\n", "TProbe");
-    WriteFormProperty(&probe, description.Root.Properties.at(0), "TProbe", TestIdents);
+    const FormWriteContext context{"TProbe", nullptr, TestIdents, {}};
+    WriteFormProperty(&probe, description.Root.Properties.at(0), context);
 }
 
 TEST(PropertyWriter, SetsEachKindOfProperty) {
