@@ -217,7 +217,7 @@ TEST(TabOrder, FollowsTabOrderDepthFirstAndSkipsUncheckedRadioButtons) {
     idCard->SetChecked(true);
     form->Show();
     QApplication::setActiveWindow(form->Widget());
-    list->SetFocus();
+    EXPECT_EQ(QApplication::focusWidget(), list->Widget()) << "the first tab stop starts focused";
     std::vector<QWidget*> visited;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
