@@ -1,0 +1,1 @@
+"""Builders of the five reference tables, one module per table."""

@@ -1,0 +1,67 @@
+#include "framework/KwLinkUrl.h"
+
+#include "platform/core/Gbk.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view MailScheme = "mailto:";
+constexpr std::string_view SubjectField = "?subject=";
+// Characters that keep their meaning in a URL and so stay outside a query value.
+constexpr std::string_view Reserved = ":/?#[]@!$&'()*+,;=";
+
+bool IsUnreserved(unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
+
+bool IsHexDigit(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c));
+}
+
+// "%" followed by two hexadecimal digits.
+bool IsEscapeAt(std::string_view text, size_t i) {
+    return text[i] == '%' && i + 2 < text.size() && IsHexDigit(text[i + 1]) &&
+           IsHexDigit(text[i + 2]);
+}
+
+bool IsKeptUrlSyntax(std::string_view text, size_t i) {
+    return Reserved.find(text[i]) != std::string_view::npos || IsEscapeAt(text, i);
+}
+
+// Percent-encodes every byte but the unreserved ones; with `keepUrlSyntax` also keeps the
+// reserved characters and escapes already present.
+std::string Encoded(std::string_view utf8, bool keepUrlSyntax) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (IsUnreserved(c) || (keepUrlSyntax && IsKeptUrlSyntax(utf8, i))) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += Hex[c >> 4];
+            out += Hex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+bool IsMailLink(std::string_view utf8) {
+    return utf8.size() >= MailScheme.size() &&
+           QByteArrayView(utf8.substr(0, MailScheme.size()))
+                   .compare(QByteArrayView(MailScheme), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+std::string LinkUrl(const std::string& hint) {
+    const std::string utf8 = quenlo::GbkToUnicode(hint).toStdString();
+    const size_t subject = utf8.find(SubjectField);
+    if (!IsMailLink(utf8) || subject == std::string::npos)
+        return Encoded(utf8, true);
+    const size_t value = subject + SubjectField.size();
+    return Encoded(std::string_view(utf8).substr(0, value), true) +
+           Encoded(std::string_view(utf8).substr(value), false);
+}

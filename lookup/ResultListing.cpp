@@ -1,0 +1,92 @@
+#include "lookup/ResultListing.h"
+
+#include "lookup/GbkBytes.h"
+#include "lookup/KeyedTextTable.h"
+
+#include <string>
+
+namespace quenlo {
+namespace {
+
+// Fixed parts of the heading, GBK.
+constexpr std::string_view kComma = "\xA3\xAC";                                   // ，
+constexpr std::string_view kWhole = "\xC8\xAB\xB2\xBF";                           // 全部
+constexpr std::string_view kSearchOpen = "\xB2\xE9\xD5\xD2\xA1\xB0";              // 查找“
+constexpr std::string_view kSearchClose = "\xA1\xB1\xA3\xAC";                     // ”，
+constexpr std::string_view kMatch = "\xC6\xA5\xC5\xE4";                           // 匹配
+constexpr std::string_view kFollows = "\xC4\xDA\xC8\xDD\xC8\xE7\xCF\xC2\xA3\xBA"; // 内容如下：
+
+void AppendHeading(FindState& state) {
+    if (state.SearchText.empty()) {
+        if (state.Message.size() > 1)
+            state.Message += kComma;
+        state.Message += kWhole;
+    } else {
+        if (state.FoundIndex < 0) {
+            state.Message += kSearchOpen;
+            state.Message += state.SearchText;
+            state.Message += kSearchClose;
+        }
+        state.Message += kMatch;
+    }
+    state.Message += kFollows;
+}
+
+// Adds " " prefix key " " value, reusing one buffer for all rows.
+class RowWriter {
+public:
+    RowWriter(LineSink& sink, std::string_view prefix) : sink_(sink), prefix_(prefix) {}
+
+    void Add(std::string_view key, std::string_view value) {
+        line_.assign(1, ' ');
+        line_ += prefix_;
+        line_ += key;
+        line_ += ' ';
+        line_ += value;
+        sink_.Add(line_);
+    }
+
+private:
+    LineSink& sink_;
+    std::string_view prefix_;
+    std::string line_;
+};
+
+void ListRowsOfKey(const FindState& state, RowWriter& rows) {
+    const KeyedTextTable& table = *state.Table;
+    for (std::int32_t i = state.FoundIndex; i < table.Count() && table.Names(i) == state.SearchText;
+         ++i)
+        rows.Add(state.SearchText, table.ValueFromIndex(i));
+}
+
+void ListMatchingRows(const FindState& state, RowWriter& rows) {
+    const KeyedTextTable& table = *state.Table;
+    for (std::int32_t i = 0; i < table.Count(); ++i) {
+        const std::string_view value = table.ValueFromIndex(i);
+        if (ContainsAtCharBoundary(value, state.SearchText))
+            rows.Add(table.Names(i), value);
+    }
+}
+
+} // namespace
+
+void ListResults(FindState& state, LineSink& sink) {
+    state.Message.insert(0, 1, ' ');
+    LineSinkUpdate update(sink);
+    sink.Clear();
+    sink.Add("");
+    if (!state.Table) {
+        sink.Add(state.Message);
+        return;
+    }
+    AppendHeading(state);
+    sink.Add(state.Message);
+    sink.Add("");
+    RowWriter rows(sink, state.Prefix);
+    if (state.FoundIndex >= 0)
+        ListRowsOfKey(state, rows);
+    else
+        ListMatchingRows(state, rows);
+}
+
+} // namespace quenlo

@@ -1,0 +1,59 @@
+#include "lookup/GbkBytes.h"
+
+#include "TestText.h"
+
+#include <gtest/gtest.h>
+
+namespace quenlo {
+namespace {
+
+using test::G;
+
+TEST(GbkBytes, UpperCasingChangesOnlySingleByteAsciiLetters) {
+    EXPECT_EQ(UpperCaseGbk("abz09=AZ"), "ABZ09=AZ");
+    // "癮" is B0 61: its trail byte is 'a' and stays so ("癆" is B0 41).
+    EXPECT_EQ(UpperCaseGbk(G("癮a")), G("癮A"));
+    EXPECT_EQ(UpperCaseGbk("\xB0"), "\xB0"); // a lone lead byte at the end
+    EXPECT_TRUE(SameUpperCased(G("x癮"), G("X癮")));
+    EXPECT_FALSE(SameUpperCased(G("癮"), G("癆")));
+    EXPECT_FALSE(SameUpperCased("ab", "abc"));
+    EXPECT_EQ(HashUpperCased("abc"), HashUpperCased("ABC"));
+    EXPECT_NE(HashUpperCased(G("癮")), HashUpperCased(G("癆")));
+}
+
+struct SearchCase {
+    const char* name;
+    const char* value; // UTF-8
+    const char* text;  // UTF-8
+    bool found;
+};
+
+const SearchCase kSearchCases[] = {
+    {"AtStart", "北京市", "北京", true},
+    {"InTheMiddle", "广东省 深圳市", "深圳", true},
+    {"AfterAsciiByte", "x北京", "北京", true},
+    {"AcrossTwoCharacters", "北京", "本", false},  // 北京 = B1 B1 BE A9, 本 = B1 BE
+    {"LatinLetterInATrailByte", "癮", "a", false}, // 癮 = B0 61
+    {"LatinLetterAfterCharacter", "癮a", "a", true},
+    {"FalseMatchBeforeTrueOne", "北京本", "本", true},
+    {"NotThere", "北京市", "上海", false},
+    {"EmptyText", "北京市", "", true},
+    {"TextLongerThanValue", "北", "北京", false},
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BoundarySearch : public testing::TestWithParam<SearchCase> {};
+
+TEST_P(BoundarySearch, MatchesOnlyAtCharacterBoundaries) {
+    const SearchCase& c = GetParam();
+    EXPECT_EQ(ContainsAtCharBoundary(G(c.value), G(c.text)), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoundarySearch, testing::ValuesIn(kSearchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quenlo
