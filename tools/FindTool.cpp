@@ -8,6 +8,7 @@
 #include "lookup/TableLoading.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Gbk.h"
+#include "tools/VersionInfoCommand.h"
 
 #include <QStringDecoder>
 
@@ -17,7 +18,8 @@ namespace quenlo {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quenlo-find MODE [TEXT]     MODE is mobile, city, country, postcode, idcard or none\n";
+    "usage: quenlo-find MODE [TEXT]     MODE is mobile, city, country, postcode, idcard or none\n"
+    "       quenlo-find --version-info FILE\n";
 
 struct Query {
     std::optional<LookupMode> Mode; // none: no mode selected
@@ -98,6 +100,8 @@ std::optional<Query> ParseQuery(const std::vector<std::string>& args, std::ostre
 } // namespace
 
 int RunQuenloFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args[0] == kVersionInfoOption)
+        return RunVersionInfoCommand(args, out, err);
     const std::optional<Query> query = ParseQuery(args, err);
     if (!query)
         return 2;

@@ -1,21 +1,24 @@
 """Mobile: the area code of every mobile segment 1300000 to 1399999, as 100,000 uint16 LE.
 
-Each segment gets the reading of the oldest source that knows it (the 2015 file carries the codes
-later merged away, closest to the era of the data set), checked against the two newer sources.
-Its support is the number of the three sources that give that same code. Where the counts of the
-data set ask for fewer segments than the sources know, the best-supported segments are kept.
+Each segment gets the code that most of the three segment sources give it (a tie goes to the
+oldest source); its support is how many of them give that code. The selection keeps the stated
+entries, the best-supported segment of every code (so no code of the sources is lost), and then,
+as a minimum-cost flow from blocks to codes, the best-supported segments that fit the counts of
+the data set: the non-zero entries of each block of 10,000 segments, the entries of each of the
+five most frequent codes, and fewer than the fifth count for every other code.
 """
 
 import struct
 from collections import Counter, defaultdict
 
 from .common import read_csv
+from .flow import FlowNetwork
 
 FIRST_SEGMENT = 1300000
 SEGMENTS = 100000
 BLOCK = 10000
 
-# Oldest first: the reading of a segment is taken from the first source that knows it.
+# Oldest first: a tie between readings goes to the older source.
 SOURCE_FILES = (
     "mobile/segments-130-139.phonedat-2015-08.csv",
     "mobile/segments-130-139.phonedat-2020-04.csv",
@@ -35,6 +38,7 @@ BLOCK_COUNTS = {130: 9775, 131: 9830, 132: 8429, 133: 8429, 134: 9999,
 
 # The five most frequent codes with their entry counts; no other code may reach the fifth count.
 TOP_CODES = {10: 4249, 21: 3304, 20: 2999, 755: 2581, 23: 1981}
+SATURATE_TOP_CODE = 1000
 
 
 def read_source(path, city_keys):
@@ -90,28 +94,60 @@ def protected_segments(cands):
     return set(best.values())
 
 
-def select(cands):
-    """Entries of all segments: the stated entries, then the best-supported readings that fit
-    the block counts and the code counts, taken greedily in order of support."""
+def fixed_entries(cands, protected):
+    """The stated entries and the protected segments, which every selection keeps."""
     entries = dict(STATED_ENTRIES)
-    protected = protected_segments(cands)
+    entries.update((segment, cands[segment][0]) for segment in protected)
+    return entries
+
+
+def open_groups(cands, entries):
+    """(block, code, support) -> the segments still open for selection, in segment order."""
+    groups = defaultdict(list)
+    for segment in sorted(cands):
+        if segment not in entries:
+            code, support = cands[segment]
+            groups[(segment // BLOCK, code, support)].append(segment)
+    return groups
+
+
+def room_left(entries):
+    """Entries each block and each code may still take after the fixed ones."""
     block_room = dict(BLOCK_COUNTS)
-    code_room = Counter(TOP_CODES)
+    code_room = {}
     for segment, code in entries.items():
         if code:
             block_room[segment // BLOCK] -= 1
-            code_room[code] -= 1
-    other_cap = min(TOP_CODES.values()) - 1
-    order = sorted(cands,
-                   key=lambda s: (s not in protected, -cands[s][1], s))
-    for segment in order:
-        code = cands[segment][0]
-        block = segment // BLOCK
-        room = code_room[code] if code in TOP_CODES else other_cap - code_room[code]
-        if block_room[block] > 0 and room > 0:
-            entries[segment] = code
-            block_room[block] -= 1
-            code_room[code] += -1 if code in TOP_CODES else 1
+            code_room[code] = code_room.get(code, 0) + 1
+    return block_room, code_room
+
+
+def code_limit(code, already):
+    """How many more entries a code may take: a top code exactly its count, any other code
+    less than the fifth most frequent one."""
+    return TOP_CODES.get(code, min(TOP_CODES.values()) - 1) - already
+
+
+def select(cands):
+    """Entries of all segments, chosen as a flow from blocks to codes: every block takes up to its
+    count of non-zero entries, every top code exactly its count, and better-supported readings
+    go first (the cost of a segment is minus its support)."""
+    protected = protected_segments(cands)
+    entries = fixed_entries(cands, protected)
+    groups = open_groups(cands, entries)
+    block_room, code_taken = room_left(entries)
+    network = FlowNetwork()
+    for block, room in block_room.items():
+        network.add_arc("source", ("block", block), max(room, 0), 0)
+    for code in {code for _, code, _ in groups}:
+        bonus = -SATURATE_TOP_CODE if code in TOP_CODES else 0
+        network.add_arc(("code", code), "sink", max(code_limit(code, code_taken.get(code, 0)), 0), bonus)
+    arcs = {key: network.add_arc(("block", key[0]), ("code", key[1]), len(segments), -key[2])
+            for key, segments in groups.items()}
+    network.solve("source", "sink")
+    for key, arc in arcs.items():
+        for segment in groups[key][:network.flow_on(arc)]:
+            entries[segment] = key[1]
     return entries
 
 

@@ -31,7 +31,8 @@ def short_name(name):
     """The place name without its administrative suffix, unless too little would remain."""
     for suffix in AUTONOMY_SUFFIXES:
         if name.endswith(suffix):
-            return strip_ethnic_groups(name[: -len(suffix)])
+            # A unit named after its people alone keeps the people's name ("鄂温克族" -> "鄂温克").
+            return strip_ethnic_groups(name[: -len(suffix)]).removesuffix("族")
     for suffix in PLAIN_SUFFIXES:
         if name.endswith(suffix) and len(name) - len(suffix) >= SHORTEST:
             return name[: -len(suffix)]

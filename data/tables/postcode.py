@@ -1,15 +1,18 @@
 """PostCode: six-digit postcodes and "province place", the province in its short form.
 
-Rows come from the main postcode list, keeping the places whose division existed at the end of
-2003 (the division list's 2003 edition): one row per postcode, the place of the lowest division
+Rows come from the main postcode list, keeping the places whose division code stands in the
+EDITION_YEAR edition of the division list: one row per postcode, the place of the lowest division
 code (a prefecture before its districts). Statistical zones that are no divisions are left out,
-and so are postcodes above the last one of the table, 859300.
+and so are postcodes above the last one of the table, 859300. EDITION_YEAR is the edition whose
+selection holds as many postcodes as the data set describes (2,166).
 """
 
 from .common import encode_text_table, read_csv, sort_rows
 from .names import short_name
 
 LAST_POSTCODE = "859300"
+EDITION_YEAR = 2012
+MUNICIPALITIES = {"11", "12", "31", "50"}
 
 # Rows the program states outright, in order; the six repeated postcodes stand on two rows each.
 # "黄岗" of the older lists is written "黄冈", the name of the prefecture.
@@ -36,17 +39,32 @@ def is_statistical_zone(code):
     return code[4] == "7"
 
 
-def divisions_of_2003():
-    return {row["code"] for row in read_csv("idcard/divisions-2003.csv")}
+def in_edition(row, year):
+    """A division row stands in the edition of the year (its last_year is the first year without it)."""
+    return int(row["first_year"]) <= year and (row["last_year"] == "current" or int(row["last_year"]) > year)
+
+
+def divisions_of_edition():
+    """Division codes of the edition, with the municipalities' own codes (110100 and the like),
+    under which the postcode list writes a municipality as a whole ("北京 北京市")."""
+    codes = {row["code"] for row in read_csv("idcard/divisions-history.csv") if in_edition(row, EDITION_YEAR)}
+    return codes | {code[:2] + "0100" for code in codes if code[:2] in MUNICIPALITIES}
+
+
+def place_name(row):
+    """The last part of the place; a municipality as a whole keeps its full name."""
+    if row["place"] == row["province"] + "市":
+        return row["place"]
+    return short_name(row["place"].split(" ")[-1])
 
 
 def place_of(row):
-    return f"{row['province']} {short_name(row['place'].split(' ')[-1])}"
+    return f"{row['province']} {place_name(row)}"
 
 
 def chosen_places():
     """Postcode -> the row of its lowest division code among the kept places."""
-    existing = divisions_of_2003()
+    existing = divisions_of_edition()
     chosen = {}
     for row in read_csv("postcode/postcodes.csv"):
         code = division_code(row)
