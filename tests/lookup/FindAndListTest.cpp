@@ -249,7 +249,7 @@ TEST(FindCommand, AnyInputBytesGiveAResult) {
             FindState state = Find(input, mode, fixture.Tables);
             LineList list;
             ListResults(state, list);
-            EXPECT_GE(list.Lines().size(), 2u);
+            EXPECT_GE(list.Count(), 2u);
         }
 }
 
@@ -273,7 +273,7 @@ TEST(ResultListing, UpdateEndsEvenWhenAddingFails) {
     FailingSink sink(3);
     EXPECT_THROW(ListResults(state, sink), std::runtime_error);
     EXPECT_EQ(sink.UpdateDepth(), 0);
-    EXPECT_EQ(sink.Lines().size(), 3u);
+    EXPECT_EQ(sink.Count(), 3u);
 }
 
 } // namespace
