@@ -1,0 +1,162 @@
+#include "platform/Application.h"
+
+#include "platform/ApplicationEvents.h"
+#include "platform/GbkText.h"
+#include "platform/WindowSystem.h"
+#include "platform/core/Gbk.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QFont>
+#include <QWidget>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The framework's font is "宋体" at 12 pixels: CJK glyphs 12 pixels wide and digits 6. This
+// font has those metrics on this platform.
+const char* const substituteFont = "WenQuanYi Zen Hei Mono";
+
+void InstallFontSubstitutes() {
+    QFont::insertSubstitution(QString::fromUtf8("宋体"), QString::fromLatin1(substituteFont));
+    QFont::insertSubstitution(QStringLiteral("SimSun"), QString::fromLatin1(substituteFont));
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
+    if (!QApplication::instance())
+        qtApplication_ = std::make_unique<QApplication>(argc, argv);
+    Application = this;
+    InstallFontSubstitutes();
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     this, &TApplication::DoIdle);
+}
+
+TApplication::~TApplication() {
+    QObject::disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
+    while (ComponentCount() > 0)
+        Components(ComponentCount() - 1)->Free();
+    Application = nullptr;
+    qtApplication_.reset();
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::SetTitle(const AnsiString& title) {
+    if (title == title_)
+        return;
+    title_ = title;
+    QApplication::setApplicationDisplayName(quenlo::GbkToUnicode(title));
+}
+
+void TApplication::Run() {
+    if (terminated_)
+        return;
+    if (mainForm_)
+        mainForm_->Show();
+    running_ = true;
+    QApplication::exec();
+    running_ = false;
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    if (running_)
+        QApplication::exit(0);
+}
+
+void TApplication::ProcessMessages() {
+    QApplication::processEvents();
+}
+
+void TApplication::Minimize() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* form = dynamic_cast<TForm*>(TControl::FromWidget(widget));
+        if (form && form->Visible())
+            widget->showMinimized();
+    }
+}
+
+void TApplication::Restore() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* form = dynamic_cast<TForm*>(TControl::FromWidget(widget));
+        if (form && form->Visible() && widget->isMinimized())
+            widget->showNormal();
+    }
+}
+
+void TApplication::SetHint(const AnsiString& hint) {
+    if (hint == hint_)
+        return;
+    hint_ = hint;
+    if (OnHint)
+        OnHint(this);
+    QList<QPointer<TApplicationEvents>> listeners;
+    for (TApplicationEvents* events : applicationEvents_)
+        listeners.append(events);
+    for (const auto& events : listeners) {
+        if (events && events->OnHint)
+            events->OnHint(events);
+    }
+}
+
+void TApplication::DoIdle() {
+    if (inIdle_)
+        return;
+    inIdle_ = true;
+    const TPoint pointer = WindowSystem().CursorPos();
+    TControl* control = TControl::FromWidget(QApplication::widgetAt(pointer.X, pointer.Y));
+    UpdateMouseControl(control);
+    control = mouseControl_;
+    AnsiString hint;
+    for (; control; control = control->Parent()) {
+        if (!control->Hint().empty()) {
+            hint = control->Hint();
+            break;
+        }
+    }
+    SetHint(GetLongHint(hint));
+    inIdle_ = false;
+}
+
+void TApplication::UpdateMouseControl(TControl* control) {
+    if (control == mouseControl_)
+        return;
+    QPointer<TControl> left = mouseControl_;
+    QPointer<TControl> entered = control;
+    mouseControl_ = control;
+    if (left)
+        left->MouseLeave();
+    if (entered)
+        entered->MouseEnter();
+}
+
+void TApplication::HandleException(const std::exception& error) {
+    if (OnException)
+        OnException(this, error);
+    else
+        ShowException(error);
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    QString message = quenlo::GbkToUnicode(error.what());
+    if (!message.endsWith(QLatin1Char('.')))
+        message += QLatin1Char('.');
+    WindowSystem().ShowErrorBox(quenlo::GbkToUnicode(title_), message);
+}
+
+AnsiString TApplication::ExeName() const {
+    return ToGbkLossy(QCoreApplication::applicationFilePath());
+}
+
+void TApplication::FormClosed(TForm* form) {
+    if (form == mainForm_)
+        Terminate();
+}
+
+void TApplication::FormGone(TForm* form) {
+    if (form == mainForm_)
+        mainForm_ = nullptr;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Form.h"
+
+#include <QPointer>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+class QApplication;
+class TApplicationEvents;
+
+using TExceptionEvent = TEvent<void(TObject* Sender, const std::exception& E)>;
+
+// The application object (global `Application`): title, forms, message loop, the current hint
+// and the idle processing that keeps it, and the standard error report. It owns the forms it
+// creates and frees them before Qt's application object goes.
+//
+// Idle processing runs each time the event loop is about to wait for events: it finds the
+// control under the pointer (disabled ones too), sends mouse-leave and mouse-enter when that
+// control changed, and makes the long part of its hint (or its nearest ancestor's) the current
+// hint, firing OnHint only when that text changed.
+class TApplication : public TComponent {
+    Q_OBJECT
+
+public:
+    // Creates Qt's application object unless one exists, and sets the global `Application`.
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    void Initialize();
+    const AnsiString& Title() const { return title_; }
+    void SetTitle(const AnsiString& title);
+
+    // Two-phase creation of a form owned by the application; `*reference` is set before the
+    // descriptions are read. The first form created becomes the main form.
+    template <class T> void CreateForm(T** reference) {
+        T* form = new T(this);
+        *reference = form;
+        try {
+            form->AfterConstruction();
+        } catch (...) {
+            *reference = nullptr;
+            form->Free();
+            throw;
+        }
+        if (!mainForm_)
+            mainForm_ = form;
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main form and runs the message loop until the main form closes.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    void ProcessMessages();
+    // Minimises every window of the application.
+    void Minimize();
+    void Restore();
+
+    // The long part of the hint under the pointer; starts empty.
+    const AnsiString& Hint() const { return hint_; }
+    // Sets the current hint, firing OnHint when it changed.
+    void SetHint(const AnsiString& hint);
+    // The control the idle processing last found under the pointer.
+    TControl* MouseControl() const { return mouseControl_; }
+
+    // OnException when assigned, else ShowException.
+    void HandleException(const std::exception& error);
+    // Message box with the error icon, Title as caption, the message with a full stop.
+    void ShowException(const std::exception& error);
+
+    // Full path of the running executable, in GBK (characters without a GBK form become "?").
+    AnsiString ExeName() const;
+
+    TNotifyEvent OnHint;
+    TExceptionEvent OnException;
+
+private:
+    friend class TApplicationEvents;
+    friend class TForm;
+    void DoIdle();
+    void UpdateMouseControl(TControl* control);
+    void FormClosed(TForm* form);
+    void FormGone(TForm* form);
+
+    std::unique_ptr<QApplication> qtApplication_;
+    AnsiString title_;
+    AnsiString hint_;
+    QPointer<TControl> mouseControl_;
+    TForm* mainForm_ = nullptr;
+    std::vector<TApplicationEvents*> applicationEvents_;
+    bool running_ = false;
+    bool terminated_ = false;
+    bool inIdle_ = false;
+};
+
+extern TApplication* Application;

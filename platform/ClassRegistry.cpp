@@ -1,0 +1,69 @@
+#include "platform/ClassRegistry.h"
+
+#include "platform/ApplicationEvents.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/Frame.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/Panel.h"
+#include "platform/RadioButton.h"
+#include "platform/SpeedButton.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+struct TRegisteredClass {
+    const QMetaObject* MetaObject;
+    TComponentFactory Factory;
+};
+
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return folded;
+}
+
+std::map<std::string, TRegisteredClass>& Registry() {
+    static std::map<std::string, TRegisteredClass> registry;
+    return registry;
+}
+
+// The platform's own classes, registered on first use of the registry.
+void RegisterPlatformClasses() {
+    static const bool done = [] {
+        RegisterClass<TPanel>();
+        RegisterClass<TLabel>();
+        RegisterClass<TEdit>();
+        RegisterClass<TRadioButton>();
+        RegisterClass<TSpeedButton>();
+        RegisterClass<TListBox>();
+        RegisterClass<TFrame>();
+        RegisterClass<TApplicationEvents>();
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace
+
+void RegisterClassFactory(const QMetaObject& metaObject, TComponentFactory factory) {
+    Registry()[Folded(metaObject.className())] = {&metaObject, factory};
+}
+
+const QMetaObject* FindClass(std::string_view className) {
+    RegisterPlatformClasses();
+    const auto it = Registry().find(Folded(className));
+    return it == Registry().end() ? nullptr : it->second.MetaObject;
+}
+
+TComponent* CreateComponent(std::string_view className, TComponent* owner) {
+    RegisterPlatformClasses();
+    const auto it = Registry().find(Folded(className));
+    return it == Registry().end() ? nullptr : it->second.Factory(owner);
+}

@@ -1,0 +1,501 @@
+#include "platform/Control.h"
+
+#include "platform/ControlWidget.h"
+#include "platform/WinControl.h"
+#include "platform/core/Gbk.h"
+
+#include <QHash>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace {
+
+QHash<const QWidget*, TControl*>& WidgetControls() {
+    static QHash<const QWidget*, TControl*> map;
+    return map;
+}
+
+Qt::CursorShape ToQtCursor(TCursor cursor) {
+    switch (cursor) {
+    case crNone:
+        return Qt::BlankCursor;
+    case crCross:
+        return Qt::CrossCursor;
+    case crIBeam:
+        return Qt::IBeamCursor;
+    case crSizeNESW:
+        return Qt::SizeBDiagCursor;
+    case crSizeNS:
+        return Qt::SizeVerCursor;
+    case crSizeNWSE:
+        return Qt::SizeFDiagCursor;
+    case crSizeWE:
+        return Qt::SizeHorCursor;
+    case crUpArrow:
+        return Qt::UpArrowCursor;
+    case crHourGlass:
+        return Qt::WaitCursor;
+    case crDrag:
+        return Qt::DragMoveCursor;
+    case crNoDrop:
+    case crNo:
+        return Qt::ForbiddenCursor;
+    case crHSplit:
+        return Qt::SplitHCursor;
+    case crVSplit:
+        return Qt::SplitVCursor;
+    case crAppStart:
+        return Qt::BusyCursor;
+    case crHelp:
+        return Qt::WhatsThisCursor;
+    case crHandPoint:
+        return Qt::PointingHandCursor;
+    case crSizeAll:
+        return Qt::SizeAllCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+TMouseButton ToMouseButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return mbLeft;
+    }
+}
+
+TShiftState ToShiftState(const QMouseEvent& event, bool doubleClick) {
+    TShiftState shift;
+    const auto keys = event.modifiers();
+    shift.setFlag(ssShift, keys.testFlag(Qt::ShiftModifier));
+    shift.setFlag(ssAlt, keys.testFlag(Qt::AltModifier));
+    shift.setFlag(ssCtrl, keys.testFlag(Qt::ControlModifier));
+    const auto buttons = event.buttons();
+    shift.setFlag(ssLeft, buttons.testFlag(Qt::LeftButton));
+    shift.setFlag(ssRight, buttons.testFlag(Qt::RightButton));
+    shift.setFlag(ssMiddle, buttons.testFlag(Qt::MiddleButton));
+    shift.setFlag(ssDouble, doubleClick);
+    return shift;
+}
+
+} // namespace
+
+AnsiString GetShortHint(const AnsiString& hint) {
+    return hint.substr(0, hint.find('|'));
+}
+
+AnsiString GetLongHint(const AnsiString& hint) {
+    const auto bar = hint.find('|');
+    return bar == AnsiString::npos ? hint : hint.substr(bar + 1);
+}
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
+    font_.OnChange = [this] {
+        if (!inheriting_)
+            parentFont_ = false;
+        FontChanged();
+    };
+}
+
+TControl::~TControl() {
+    RemoveFromParent();
+    if (widget_) {
+        widget_->removeEventFilter(this);
+        if (auto* own = dynamic_cast<TControlWidget*>(widget_.data()))
+            own->Detach();
+        WidgetControls().remove(widget_);
+        delete widget_.data();
+    }
+}
+
+TControl* TControl::FromWidget(const QWidget* widget) {
+    const auto& map = WidgetControls();
+    for (; widget; widget = widget->parentWidget()) {
+        if (auto it = map.find(widget); it != map.end())
+            return it.value();
+    }
+    return nullptr;
+}
+
+void TControl::SetWidget(QWidget* widget) {
+    widget_ = widget;
+    WidgetControls().insert(widget, this);
+    widget->installEventFilter(this);
+    widget->setMouseTracking(true);
+    widget->setAttribute(Qt::WA_Hover, false);
+    widget->setGeometry(left_, top_, width_, height_);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == parent_)
+        return;
+    TWinControl* oldParent = parent_;
+    RemoveFromParent();
+    if (parent) {
+        parent_ = parent;
+        if (widget_) {
+            widget_->setParent(parent->Widget());
+            ApplyGeometry();
+        }
+        parent->InsertControl(this);
+        InheritFont();
+        InheritColor();
+        InheritShowHint();
+        UpdateAnchorOrigin();
+        if (widget_)
+            widget_->setVisible(visible_);
+        if (align_ != alNone)
+            parent->Realign();
+        parent->UpdateTabChain();
+    } else if (widget_) {
+        widget_->hide();
+        widget_->setParent(nullptr);
+    }
+    if (oldParent && align_ != alNone)
+        oldParent->Realign();
+}
+
+void TControl::RemoveFromParent() {
+    if (!parent_)
+        return;
+    parent_->RemoveControl(this);
+    parent_ = nullptr;
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    ChangeBounds(left, top, width, height, true);
+}
+
+void TControl::SetBoundsFromLayout(const TRect& bounds) {
+    ChangeBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height(), false);
+}
+
+void TControl::ChangeBounds(int left, int top, int width, int height, bool explicitChange) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    const bool moved = left != left_ || top != top_;
+    const bool resized = width != width_ || height != height_;
+    if (!moved && !resized) {
+        if (explicitChange)
+            UpdateAnchorOrigin();
+        return;
+    }
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    ApplyGeometry();
+    if (explicitChange) {
+        UpdateAnchorOrigin();
+        if (parent_ && align_ != alNone)
+            parent_->Realign();
+    }
+    if (resized)
+        Resize();
+}
+
+void TControl::StoreBounds(int left, int top, int width, int height) {
+    const bool resized = width != width_ || height != height_;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    if (resized)
+        Resize();
+}
+
+void TControl::ApplyGeometry() {
+    if (widget_)
+        widget_->setGeometry(left_, top_, width_, height_);
+}
+
+void TControl::UpdateAnchorOrigin() {
+    hasAnchorOrigin_ = false;
+    if (!parent_)
+        return;
+    const TRect client = parent_->ClientRect();
+    if (client.Width() <= 0 || client.Height() <= 0)
+        return;
+    hasAnchorOrigin_ = true;
+    anchorOrigin_ = BoundsRect();
+    originParentWidth_ = client.Width();
+    originParentHeight_ = client.Height();
+}
+
+void TControl::SetAlign(TAlign align) {
+    if (align == align_)
+        return;
+    align_ = align;
+    if (align == alNone)
+        UpdateAnchorOrigin();
+    if (parent_)
+        parent_->Realign();
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+    if (anchors == anchors_)
+        return;
+    anchors_ = anchors;
+    UpdateAnchorOrigin();
+}
+
+void TControl::SetVisible(bool visible) {
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    if (widget_ && (parent_ || ShowsAsWindow()))
+        widget_->setVisible(visible);
+    if (parent_ && align_ != alNone)
+        parent_->Realign();
+}
+
+void TControl::SetEnabled(bool enabled) {
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (widget_)
+        widget_->setEnabled(enabled);
+    EnabledChanged();
+}
+
+void TControl::SetCaption(const AnsiString& caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    TextChanged();
+}
+
+void TControl::SetHint(const AnsiString& hint) {
+    if (hint == hint_)
+        return;
+    hint_ = hint;
+    UpdateToolTip();
+}
+
+void TControl::SetShowHint(bool show) {
+    parentShowHint_ = false;
+    if (show == showHint_)
+        return;
+    showHint_ = show;
+    HintChanged();
+}
+
+void TControl::SetParentShowHint(bool follow) {
+    if (follow == parentShowHint_)
+        return;
+    parentShowHint_ = follow;
+    InheritShowHint();
+}
+
+void TControl::InheritShowHint() {
+    if (!parentShowHint_ || !parent_)
+        return;
+    if (parent_->ShowHint() != showHint_) {
+        showHint_ = parent_->ShowHint();
+        HintChanged();
+    }
+}
+
+bool TControl::EffectiveShowHint() const {
+    return showHint_;
+}
+
+void TControl::UpdateToolTip() {
+    if (!widget_)
+        return;
+    const AnsiString tip = EffectiveShowHint() ? GetShortHint(hint_) : AnsiString();
+    widget_->setToolTip(quenlo::GbkToUnicode(tip));
+}
+
+void TControl::SetColor(TColor color) {
+    parentColor_ = false;
+    if (color == color_)
+        return;
+    color_ = color;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool follow) {
+    if (follow == parentColor_)
+        return;
+    parentColor_ = follow;
+    InheritColor();
+}
+
+void TControl::InheritColor() {
+    if (!parentColor_ || !parent_ || parent_->Color() == color_)
+        return;
+    color_ = parent_->Color();
+    ColorChanged();
+}
+
+void TControl::SetParentFont(bool follow) {
+    if (follow == parentFont_)
+        return;
+    parentFont_ = follow;
+    InheritFont();
+}
+
+void TControl::InheritFont() {
+    if (!parentFont_ || !parent_)
+        return;
+    inheriting_ = true;
+    font_.Assign(*parent_->Font());
+    inheriting_ = false;
+}
+
+void TControl::SetCursor(TCursor cursor) {
+    if (cursor == cursor_)
+        return;
+    cursor_ = cursor;
+    if (!widget_)
+        return;
+    if (cursor == crDefault)
+        widget_->unsetCursor();
+    else
+        widget_->setCursor(ToQtCursor(cursor));
+}
+
+void TControl::Click() {
+    if (OnClick)
+        OnClick(this);
+}
+
+void TControl::Invalidate() {
+    if (widget_)
+        widget_->update();
+}
+
+void TControl::Repaint() {
+    if (widget_)
+        widget_->repaint();
+}
+
+TPoint TControl::ClientToScreen(TPoint point) const {
+    if (!widget_)
+        return point;
+    const QPoint global = widget_->mapToGlobal(QPoint(point.X, point.Y));
+    return {global.x(), global.y()};
+}
+
+TPoint TControl::ScreenToClient(TPoint point) const {
+    if (!widget_)
+        return point;
+    const QPoint local = widget_->mapFromGlobal(QPoint(point.X, point.Y));
+    return {local.x(), local.y()};
+}
+
+void TControl::MouseEnter() {
+    mouseInControl_ = true;
+    MouseEntered();
+}
+
+void TControl::MouseLeave() {
+    mouseInControl_ = false;
+    MouseLeft();
+}
+
+void TControl::MouseEntered() {
+    if (OnMouseEnter)
+        OnMouseEnter(this);
+}
+
+void TControl::MouseLeft() {
+    if (OnMouseLeave)
+        OnMouseLeave(this);
+}
+
+void TControl::PaintWidget(QPainter&) {}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseDown)
+        OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseUp)
+        OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+    if (OnMouseMove)
+        OnMouseMove(this, shift, x, y);
+}
+
+void TControl::DblClick() {
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void TControl::Resize() {
+    if (OnResize)
+        OnResize(this);
+}
+
+void TControl::FontChanged() {
+    if (widget_)
+        widget_->setFont(font_.ToQFont());
+    Invalidate();
+}
+
+void TControl::ColorChanged() {
+    Invalidate();
+}
+void TControl::TextChanged() {
+    Invalidate();
+}
+void TControl::EnabledChanged() {
+    Invalidate();
+}
+void TControl::HintChanged() {
+    UpdateToolTip();
+}
+
+bool TControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != widget_.data())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        pressed_ = mouse->button() == Qt::LeftButton;
+        MouseDown(ToMouseButton(mouse->button()), ToShiftState(*mouse, false), at.x(), at.y());
+        break;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        pressed_ = false; // the release after a double-click is no click
+        if (mouse->button() == Qt::LeftButton)
+            DblClick();
+        MouseDown(ToMouseButton(mouse->button()), ToShiftState(*mouse, true), at.x(), at.y());
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const bool click = pressed_ && mouse->button() == Qt::LeftButton &&
+                           widget_->rect().contains(at) && ClicksOnRelease();
+        pressed_ = false;
+        QPointer<QObject> alive(this);
+        if (click)
+            Click();
+        if (alive)
+            MouseUp(ToMouseButton(mouse->button()), ToShiftState(*mouse, false), at.x(), at.y());
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        MouseMove(ToShiftState(*mouse, false), at.x(), at.y());
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}

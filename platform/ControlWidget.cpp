@@ -1,0 +1,30 @@
+#include "platform/ControlWidget.h"
+
+#include "platform/Control.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TControlWidget::TControlWidget(TControl* control) : control_(control) {
+    setMouseTracking(true);
+}
+
+void TControlWidget::paintEvent(QPaintEvent*) {
+    if (!control_)
+        return;
+    QPainter painter(this);
+    control_->PaintWidget(painter);
+}
+
+void TControlWidget::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+void TControlWidget::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
+void TControlWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}
+void TControlWidget::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class TControl;
+
+// The plain widget of a control that paints itself: paint events go to the control, mouse
+// events stop here (a parent never sees its child's clicks), and no background is filled
+// unless the control paints one.
+class TControlWidget : public QWidget {
+public:
+    explicit TControlWidget(TControl* control);
+    // The control is going away: no more calls into it.
+    virtual void Detach() { control_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+    TControl* control_;
+};

@@ -1,0 +1,74 @@
+#include "platform/Label.h"
+
+#include "platform/Painting.h"
+#include "platform/core/Gbk.h"
+
+#include <QFontMetrics>
+
+TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+    SetBounds(0, 0, 65, 17);
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+    if (alignment == alignment_)
+        return;
+    alignment_ = alignment;
+    Invalidate();
+}
+
+void TLabel::SetLayout(TTextLayout layout) {
+    if (layout == layout_)
+        return;
+    layout_ = layout;
+    Invalidate();
+}
+
+void TLabel::SetTransparent(bool transparent) {
+    if (transparent == transparent_)
+        return;
+    transparent_ = transparent;
+    Invalidate();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    if (autoSize == autoSize_)
+        return;
+    autoSize_ = autoSize;
+    AdjustSize();
+}
+
+void TLabel::TextChanged() {
+    AdjustSize();
+    TGraphicControl::TextChanged();
+}
+
+void TLabel::FontChanged() {
+    TGraphicControl::FontChanged();
+    AdjustSize();
+}
+
+void TLabel::Loaded() {
+    TGraphicControl::Loaded();
+    AdjustSize();
+}
+
+void TLabel::AdjustSize() {
+    if (!autoSize_ || Loading())
+        return;
+    QString text = quenlo::GbkToUnicode(Caption());
+    text.replace(QLatin1String("&&"), QString(QChar(1)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(1), QLatin1Char('&'));
+    const int width = QFontMetrics(Font()->ToQFont()).horizontalAdvance(text);
+    SetBounds(Left(), Top(), width, Font()->PixelHeight());
+}
+
+void TLabel::Paint() {
+    TCanvas& canvas = *Canvas();
+    const TRect rect = ClientRect();
+    if (!transparent_) {
+        canvas.Brush()->SetColor(Color());
+        canvas.FillRect(rect);
+    }
+    DrawCaption(canvas, rect, Caption(), *Font(), alignment_, layout_, Enabled(), true);
+}

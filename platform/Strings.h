@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QObject>
+
+#include <functional>
+#include <string_view>
+
+// A list of lines (GBK). Changes between BeginUpdate and EndUpdate make one change notification,
+// at the outermost EndUpdate.
+class TStrings : public QObject {
+    Q_OBJECT
+    // All lines at once (descriptions: Items.Strings = ('a' 'b')).
+    Q_PROPERTY(TStringVector Strings READ Lines WRITE SetLines)
+    // All lines joined by line breaks.
+    Q_PROPERTY(AnsiString Text READ Text WRITE SetText)
+
+public:
+    int Count() const { return int(lines_.size()); }
+    // The line at `index`; raises EListError outside 0 .. Count() - 1.
+    const AnsiString& Strings(int index) const;
+    const AnsiString& operator[](int index) const { return Strings(index); }
+    const TStringVector& Lines() const { return lines_; }
+    void SetLines(const TStringVector& lines);
+
+    int Add(std::string_view line);
+    void Insert(int index, std::string_view line);
+    void Delete(int index);
+    void Clear();
+    int IndexOf(std::string_view line) const;
+
+    AnsiString Text() const;
+    void SetText(std::string_view text);
+
+    void BeginUpdate();
+    void EndUpdate();
+    int UpdateCount() const { return updateCount_; }
+
+    // Called after a change, or once at the end of an update.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+    void CheckIndex(int index, int limit) const;
+
+    TStringVector lines_;
+    int updateCount_ = 0;
+    bool changedInUpdate_ = false;
+};

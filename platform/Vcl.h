@@ -1,0 +1,28 @@
+#pragma once
+
+// The whole class library in one include.
+
+#include "platform/Application.h"
+#include "platform/ApplicationEvents.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/ClassRegistry.h"
+#include "platform/Colors.h"
+#include "platform/Component.h"
+#include "platform/Control.h"
+#include "platform/Edit.h"
+#include "platform/Font.h"
+#include "platform/Form.h"
+#include "platform/Frame.h"
+#include "platform/GraphicControl.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/Panel.h"
+#include "platform/RadioButton.h"
+#include "platform/Screen.h"
+#include "platform/Shell.h"
+#include "platform/SpeedButton.h"
+#include "platform/Strings.h"
+#include "platform/Types.h"
+#include "platform/WinControl.h"
+#include "platform/WindowSystem.h"

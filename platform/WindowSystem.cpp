@@ -1,0 +1,144 @@
+#include "platform/WindowSystem.h"
+
+#include "platform/Form.h"
+
+#include <QCursor>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+TRect ToRect(const QRect& rect) {
+    return Rect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+}
+
+Qt::Edges EdgesOf(int wmszEdge) {
+    switch (wmszEdge) {
+    case WMSZ_LEFT:
+        return Qt::LeftEdge;
+    case WMSZ_RIGHT:
+        return Qt::RightEdge;
+    case WMSZ_TOP:
+        return Qt::TopEdge;
+    case WMSZ_TOPLEFT:
+        return Qt::TopEdge | Qt::LeftEdge;
+    case WMSZ_TOPRIGHT:
+        return Qt::TopEdge | Qt::RightEdge;
+    case WMSZ_BOTTOM:
+        return Qt::BottomEdge;
+    case WMSZ_BOTTOMLEFT:
+        return Qt::BottomEdge | Qt::LeftEdge;
+    case WMSZ_BOTTOMRIGHT:
+        return Qt::BottomEdge | Qt::RightEdge;
+    default:
+        return {};
+    }
+}
+
+QWindow* WindowOf(TForm* form) {
+    QWidget* widget = form ? form->Widget() : nullptr;
+    return widget ? widget->windowHandle() : nullptr;
+}
+
+// The window system of the running desktop, through Qt.
+class TQtWindowSystem : public TWindowSystem {
+public:
+    void StartSystemMove(TForm* form) override {
+        if (QWindow* window = WindowOf(form))
+            window->startSystemMove();
+    }
+
+    void StartSystemResize(TForm* form, int wmszEdge) override {
+        const Qt::Edges edges = EdgesOf(wmszEdge);
+        if (QWindow* window = WindowOf(form); window && edges)
+            window->startSystemResize(edges);
+    }
+
+    void ReleaseCapture() override {
+        // Qt grabs the mouse for the pressed widget; the system loop takes the pointer over.
+        if (QWidget* grabber = QWidget::mouseGrabber())
+            grabber->releaseMouse();
+    }
+
+    TPoint CursorPos() const override {
+        const QPoint pos = QCursor::pos();
+        return {pos.x(), pos.y()};
+    }
+
+    TRect WindowRect(TForm* form) const override {
+        QWidget* widget = form ? form->Widget() : nullptr;
+        return widget ? ToRect(widget->frameGeometry()) : TRect{};
+    }
+
+    TRect WorkArea() const override {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? ToRect(screen->availableGeometry()) : TRect{};
+    }
+
+    int ColorDepth() const override {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->depth() : 0;
+    }
+
+    void ShowErrorBox(const QString& caption, const QString& text) override {
+        QMessageBox::critical(nullptr, caption, text);
+    }
+
+    bool OpenUrl(const QString& url) override {
+        return QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+    }
+};
+
+TWindowSystem*& Current() {
+    static TQtWindowSystem real;
+    static TWindowSystem* current = &real;
+    return current;
+}
+
+} // namespace
+
+TWindowSystem& WindowSystem() {
+    return *Current();
+}
+
+TWindowSystemOverride::TWindowSystemOverride(TWindowSystem& windowSystem) : previous_(Current()) {
+    Current() = &windowSystem;
+}
+
+TWindowSystemOverride::~TWindowSystemOverride() {
+    Current() = previous_;
+}
+
+void TWindowSystemRecorder::StartSystemMove(TForm* form) {
+    commands.push_back({Command::Move, form, 0, {}, {}});
+}
+
+void TWindowSystemRecorder::StartSystemResize(TForm* form, int wmszEdge) {
+    commands.push_back({Command::Resize, form, wmszEdge, {}, {}});
+}
+
+void TWindowSystemRecorder::ReleaseCapture() {
+    commands.push_back({Command::ReleaseCapture, nullptr, 0, {}, {}});
+}
+
+TRect TWindowSystemRecorder::WindowRect(TForm* form) const {
+    if (hasWindowRect || !form)
+        return windowRect;
+    const QRect frame = form->Widget()->frameGeometry();
+    return Rect(frame.left(), frame.top(), frame.left() + frame.width(),
+                frame.top() + frame.height());
+}
+
+void TWindowSystemRecorder::ShowErrorBox(const QString& caption, const QString& text) {
+    commands.push_back({Command::ErrorBox, nullptr, 0, caption, text});
+}
+
+bool TWindowSystemRecorder::OpenUrl(const QString& url) {
+    commands.push_back({Command::OpenUrl, nullptr, 0, {}, url});
+    return openUrlResult;
+}

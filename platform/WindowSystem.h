@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class TForm;
+
+// Sizing edges as the window system numbers them (WMSZ_*).
+constexpr int WMSZ_LEFT = 1;
+constexpr int WMSZ_RIGHT = 2;
+constexpr int WMSZ_TOP = 3;
+constexpr int WMSZ_TOPLEFT = 4;
+constexpr int WMSZ_TOPRIGHT = 5;
+constexpr int WMSZ_BOTTOM = 6;
+constexpr int WMSZ_BOTTOMLEFT = 7;
+constexpr int WMSZ_BOTTOMRIGHT = 8;
+
+// What the program asks of the window system directly. The real one talks to Qt; tests install
+// a recorder (TWindowSystemRecorder) with TWindowSystemOverride.
+class TWindowSystem {
+public:
+    virtual ~TWindowSystem() = default;
+
+    // The system's move loop, as if the window's caption were dragged.
+    virtual void StartSystemMove(TForm* form) = 0;
+    // The system's size loop from a WMSZ_* edge or corner.
+    virtual void StartSystemResize(TForm* form, int wmszEdge) = 0;
+    virtual void ReleaseCapture() = 0;
+    // Pointer position in screen coordinates.
+    virtual TPoint CursorPos() const = 0;
+    // The window's outer rectangle in screen coordinates, right and bottom exclusive.
+    virtual TRect WindowRect(TForm* form) const = 0;
+    // The primary screen less the task bar and docks.
+    virtual TRect WorkArea() const = 0;
+    // Bits per pixel of the display.
+    virtual int ColorDepth() const = 0;
+    // Message box with the error icon.
+    virtual void ShowErrorBox(const QString& caption, const QString& text) = 0;
+    // Hands a URL to the desktop's opener; false when none took it.
+    virtual bool OpenUrl(const QString& url) = 0;
+};
+
+TWindowSystem& WindowSystem();
+
+// Installs `windowSystem` while it lives, then puts the previous one back.
+class TWindowSystemOverride {
+public:
+    explicit TWindowSystemOverride(TWindowSystem& windowSystem);
+    ~TWindowSystemOverride();
+    TWindowSystemOverride(const TWindowSystemOverride&) = delete;
+    TWindowSystemOverride& operator=(const TWindowSystemOverride&) = delete;
+
+private:
+    TWindowSystem* previous_;
+};
+
+// Stands for the window system in tests: records every command, and answers with the pointer
+// position, work area and colour depth it was given (the window rectangle from the form itself
+// unless one was given).
+class TWindowSystemRecorder : public TWindowSystem {
+public:
+    struct Command {
+        enum Kind { Move, Resize, ReleaseCapture, ErrorBox, OpenUrl } What;
+        TForm* Form = nullptr;
+        int Edge = 0;
+        QString Caption; // ErrorBox
+        QString Text;    // ErrorBox text, OpenUrl URL
+    };
+
+    void StartSystemMove(TForm* form) override;
+    void StartSystemResize(TForm* form, int wmszEdge) override;
+    void ReleaseCapture() override;
+    TPoint CursorPos() const override { return cursorPos; }
+    TRect WindowRect(TForm* form) const override;
+    TRect WorkArea() const override { return workArea; }
+    int ColorDepth() const override { return colorDepth; }
+    void ShowErrorBox(const QString& caption, const QString& text) override;
+    bool OpenUrl(const QString& url) override;
+
+    TPoint cursorPos;
+    TRect workArea = Rect(0, 0, 1024, 738);
+    int colorDepth = 32;
+    bool hasWindowRect = false;
+    TRect windowRect;
+    bool openUrlResult = true;
+    std::vector<Command> commands;
+};
