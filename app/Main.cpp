@@ -14,10 +14,6 @@ const char* const TfrmMain::UnsupportedTextMessage =
 
 namespace {
 
-template <class T> void BindComponent(const TComponent& owner, const char* name, T*& field) {
-    field = qobject_cast<T*>(owner.FindComponent(name));
-}
-
 // Creates the table in its field, then fills it: a load that fails leaves it there, empty.
 void LoadTextTable(std::unique_ptr<quenlo::KeyedTextTable>& field, std::string_view name) {
     field = std::make_unique<quenlo::KeyedTextTable>();
@@ -29,19 +25,6 @@ void LoadTextTable(std::unique_ptr<quenlo::KeyedTextTable>& field, std::string_v
 TfrmMain::TfrmMain(TComponent* AOwner) : TKwToolMainFormB(AOwner) {}
 
 TfrmMain::~TfrmMain() = default;
-
-void TfrmMain::Loaded() {
-    TKwToolMainFormB::Loaded();
-    BindComponent(*this, "txtNum", txtNum);
-    BindComponent(*this, "rbMobile", rbMobile);
-    BindComponent(*this, "rbCity", rbCity);
-    BindComponent(*this, "rbCountry", rbCountry);
-    BindComponent(*this, "btnFind", btnFind);
-    BindComponent(*this, "lstResult", lstResult);
-    BindComponent(*this, "Author", Author);
-    BindComponent(*this, "rbIDCard", rbIDCard);
-    BindComponent(*this, "rbPostCode", rbPostCode);
-}
 
 void TfrmMain::FormCreate(TObject* Sender) {
     TKwToolMainForm::FormCreate(Sender);

@@ -4,27 +4,35 @@
 #include "lookup/FindCommand.h"
 #include "lookup/KeyedTextTable.h"
 #include "lookup/MobileSegmentTable.h"
+#include "framework/KwAuthor.h"
+#include "platform/Edit.h"
+#include "platform/ListBox.h"
+#include "platform/RadioButton.h"
+#include "platform/SpeedButton.h"
 
 #include <memory>
 #include <optional>
-
-class TEdit;
-class TRadioButton;
-class TSpeedButton;
-class TListBox;
-class TKwAuthorFrame;
 
 // The query window: an edit box, five radio buttons choosing the kind of lookup, a Find button
 // and the result list, on a tool main window. It owns the five reference tables, loaded when
 // the window is created, and runs the Find command on them.
 class TfrmMain : public TKwToolMainFormB {
     Q_OBJECT
+    // Components of the window's description, stored here by name as they are created.
+    Q_PROPERTY(TEdit* txtNum MEMBER txtNum)
+    Q_PROPERTY(TRadioButton* rbMobile MEMBER rbMobile)
+    Q_PROPERTY(TRadioButton* rbCity MEMBER rbCity)
+    Q_PROPERTY(TRadioButton* rbCountry MEMBER rbCountry)
+    Q_PROPERTY(TSpeedButton* btnFind MEMBER btnFind)
+    Q_PROPERTY(TListBox* lstResult MEMBER lstResult)
+    Q_PROPERTY(TKwAuthorFrame* Author MEMBER Author)
+    Q_PROPERTY(TRadioButton* rbIDCard MEMBER rbIDCard)
+    Q_PROPERTY(TRadioButton* rbPostCode MEMBER rbPostCode)
 
 public:
     explicit TfrmMain(TComponent* AOwner);
     ~TfrmMain() override;
 
-    // Components of the window's description, bound by name once it has been read.
     TEdit* txtNum = nullptr;
     TRadioButton* rbMobile = nullptr;
     TRadioButton* rbCity = nullptr;
@@ -43,9 +51,6 @@ public:
     // The result line shown when the edit box holds characters without a GBK form, which no
     // table can contain: the query is not run, so such text never matches anything.
     static const char* const UnsupportedTextMessage;
-
-protected:
-    void Loaded() override;
 
 private:
     std::optional<quenlo::LookupMode> SelectedMode() const;
