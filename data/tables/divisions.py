@@ -10,9 +10,14 @@ def end_year(row):
     return STILL_IN_USE if row["last_year"] == "current" else int(row["last_year"])
 
 
-def in_editions(row, first, last):
-    """The row stands in at least one edition from first to last."""
-    return int(row["first_year"]) <= last and end_year(row) > first
+def editions_within(row, first, last):
+    """How many of the editions from first to last hold the row."""
+    return max(0, min(end_year(row) - 1, last) - max(int(row["first_year"]), first) + 1)
+
+
+def in_editions(row, first, last, at_least=1):
+    """The row stands in at least that many of the editions from first to last."""
+    return editions_within(row, first, last) >= at_least
 
 
 def division_rows():

@@ -1,10 +1,10 @@
 """IDCard: the division codes that open an identity-card number, as "province prefecture county".
 
-The table holds every code in use at some time between the editions FIRST_YEAR and LAST_YEAR of
-the division list (a code counts for the years from its first edition up to the year it was
-changed), plus the grouping codes of the four municipalities (110100 市辖区, 110200 县, ...).
+The table holds every code that stands under one name in at least MIN_EDITIONS of the yearly
+editions FIRST_YEAR to LAST_YEAR of the division list (short-lived codes are left out), plus the
+grouping codes of the four municipalities (110100 市辖区, 110200 县, ...).
 The last key is 740000 (华侨), so the codes above it (810000 香港, 820000 澳门) are left out.
-A code with several names in those years lists them newest first, joined by "/".
+A code with several such names lists them newest first, joined by "/".
 """
 
 from collections import defaultdict
@@ -12,9 +12,11 @@ from collections import defaultdict
 from .common import encode_text_table, read_csv, sort_rows
 from .divisions import division_rows, end_year, in_editions
 
-# The period whose codes come closest to the counts the data set is described with.
-FIRST_YEAR = 1992
-LAST_YEAR = 2000
+# The period and least number of editions whose codes come closest to the counts the data set is
+# described with.
+FIRST_YEAR = 1990
+LAST_YEAR = 2002
+MIN_EDITIONS = 3
 LAST_KEY = "740000"
 
 MUNICIPALITIES = {"11", "12", "31", "50"}
@@ -35,7 +37,7 @@ def names_in_period():
     """Code -> its names in the period, newest first."""
     runs = defaultdict(list)
     for row in division_rows():
-        if in_editions(row, FIRST_YEAR, LAST_YEAR):
+        if in_editions(row, FIRST_YEAR, LAST_YEAR, MIN_EDITIONS):
             runs[row["code"]].append(row)
     return {code: list(dict.fromkeys(row["name"] for row in sorted(rows, key=end_year, reverse=True)))
             for code, rows in runs.items()}
