@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Form.h"
+#include "platform/Label.h"
+
+#include <cstdint>
+
+// The root of the framework's windows. Its creation handler decides whether the form gets the
+// skinned frame (SkinActive); a form without it is an ordinary platform window.
+class TKwForm : public TForm {
+    Q_OBJECT
+
+public:
+    // Loads the program's skin (KwFormSkin.h) before the first framework window exists.
+    explicit TKwForm(TComponent* AOwner);
+
+    // Creation handler, bound by the description; descendants call it from theirs.
+    Q_INVOKABLE void FormCreate(TObject* Sender);
+
+    // Bits per pixel of the display.
+    std::uint8_t ColorDepth() const;
+    // Moves the window to the centre of the desktop work area, keeping its size.
+    void CenterOnWorkArea();
+    // Makes a normal window fill the work area less `Margin` on every side, in one bounds change;
+    // a maximised or minimised window is left alone.
+    void FillWorkArea(int Margin);
+
+    // The skinned frame is applied to this form; decided once by FormCreate.
+    bool SkinActive = false;
+    // The maximise/restore caption button; nil while no frame is built.
+    TLabel* MaxRestoreButton = nullptr;
+    // Shows the caption and drags the window; nil while no frame is built.
+    TLabel* CaptionLabel = nullptr;
+    // The border style at creation was not sizeable.
+    bool FixedSize = false;
+    // The frame edge under the pointer at the last hit test: 0 or a WMSZ_* code.
+    int ResizeDirection = 0;
+    // When set before FormCreate, SkinActive is kept instead of taken from the skin setting.
+    bool SkinPreset = false;
+};
+
+// Whether the skinned frame can be drawn for a form of that style on a display of that depth:
+// not for MDI forms, and not below 16 bits per pixel.
+bool FrameSuits(TFormStyle style, int colorDepth);
