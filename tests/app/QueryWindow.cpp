@@ -4,6 +4,8 @@
 #include "platform/core/Gbk.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QInputMethodEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -86,7 +88,10 @@ void QueryWindow::PointAt(TControl& control) {
     const QPoint global = widget->mapToGlobal(Middle(*widget));
     system_.cursorPos = {global.x(), global.y()};
     QTest::mouseMove(widget, Middle(*widget));
-    QTest::qWait(20); // the event loop blocks, so the idle processing runs
+    // Runs the event loop until it is about to wait, where the idle processing runs.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 QStringList QueryWindow::Query(TRadioButton& mode, const QString& text) {
