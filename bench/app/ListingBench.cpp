@@ -16,7 +16,11 @@ void WholeIdCardTableFromEnterToPaint(benchmark::State& state) {
     Application->SetTitle("Quenlo");
     TfrmMain* form = TComponent::Create<TfrmMain>(Application);
     form->Show();
-    QTest::qWaitForWindowExposed(form->Widget());
+    if (!QTest::qWaitForWindowExposed(form->Widget())) {
+        state.SkipWithError("the window was not shown");
+        FreeAndNil(form);
+        return;
+    }
     form->rbIDCard->SetChecked(true);
     form->txtNum->Widget()->setFocus();
     QWidget* edit = QApplication::focusWidget();
