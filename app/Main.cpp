@@ -1,6 +1,5 @@
 #include "app/Main.h"
 
-#include "app/StringsLineSink.h"
 #include "lookup/ResultListing.h"
 #include "lookup/TableLoading.h"
 #include "platform/Vcl.h"
@@ -58,8 +57,7 @@ void TfrmMain::btnFindClick(TObject* /*Sender*/) {
         state = quenlo::Find(txtNum->Text(), SelectedMode(), Tables());
     else
         state.Message = UnsupportedTextMessage;
-    TStringsLineSink lines(*lstResult->Items());
-    quenlo::ListResults(state, lines);
+    quenlo::ListResults(state, *lstResult->Items());
 }
 
 std::optional<quenlo::LookupMode> TfrmMain::SelectedMode() const {
