@@ -1,5 +1,6 @@
 // Time from process start to the first paint of the window: the query window with its five
-// tables loaded, side by side with a bare Qt window of the same size (the floor on this machine).
+// tables loaded, side by side with a bare Qt window of the same size (the floor on this machine)
+// and with that window showing one line of text (the floor for any window that shows text).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -37,6 +38,10 @@ void RunToFirstPaint(benchmark::State& state, const char* program) {
 } // namespace
 
 BENCHMARK_CAPTURE(RunToFirstPaint, bare_window, "startup_bare")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(RunToFirstPaint, bare_window_with_text, "startup_bare_text")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);
