@@ -58,6 +58,10 @@ void TfrmMain::btnFindClick(TObject* /*Sender*/) {
     else
         state.Message = UnsupportedTextMessage;
     quenlo::ListResults(state, *lstResult->Items());
+    // A list box keeps its selection and scroll position through a change of its lines, but a
+    // new result starts at the top with no line selected. Both repaint with the new lines, once.
+    lstResult->SetItemIndex(-1);
+    lstResult->SetTopIndex(0);
 }
 
 std::optional<quenlo::LookupMode> TfrmMain::SelectedMode() const {

@@ -69,6 +69,18 @@ TEST(QueryWindow, TheFirstFindRemovesTheUsageTextForGood) {
     EXPECT_FALSE(window.Lines().contains(" 使用说明："));
 }
 
+TEST(QueryWindow, AFindStartsTheListAtTheTopWithNoLineSelected) {
+    QueryWindow window;
+    const QStringList whole = window.Query(*window.Form().rbCity, "");
+    TListBox& list = *window.Form().lstResult;
+    list.SetTopIndex(100);
+    window.Click(list);
+    ASSERT_GE(list.ItemIndex(), 100);
+    EXPECT_EQ(window.Query(*window.Form().rbCity, ""), whole);
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(list.TopIndex(), 0);
+}
+
 // Characters without a GBK form cannot occur in any table: the query is not run and the list
 // says why, rather than searching for a look-alike such as "北京?".
 TEST(QueryWindow, TextThatGbkCannotHoldGetsAMessageLineInsteadOfAQuery) {
