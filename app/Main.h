@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/KwAuthor.h"
 #include "framework/KwToolMainFormBaseB.h"
 #include "lookup/FindCommand.h"
 #include "lookup/KeyedTextTable.h"
 #include "lookup/MobileSegmentTable.h"
-#include "framework/KwAuthor.h"
 #include "platform/Edit.h"
 #include "platform/ListBox.h"
 #include "platform/RadioButton.h"

@@ -100,9 +100,9 @@ TEST(QueryWindow, WideningStretchesTheEditBoxAndKeepsTheButtonsAtTheRight) {
     EXPECT_EQ(form.ClientWidth(), 512 + grow);
     EXPECT_EQ(form.txtNum->Left(), 40);
     EXPECT_EQ(form.txtNum->Width(), 81 + grow);
-    const std::pair<TControl*, int> right[] = {
-        {form.rbMobile, 128}, {form.rbCity, 210},    {form.rbCountry, 278},
-        {form.rbPostCode, 345}, {form.rbIDCard, 392}, {form.btnFind, 451}};
+    const std::pair<TControl*, int> right[] = {{form.rbMobile, 128},  {form.rbCity, 210},
+                                               {form.rbCountry, 278}, {form.rbPostCode, 345},
+                                               {form.rbIDCard, 392},  {form.btnFind, 451}};
     for (const auto& [control, left] : right)
         EXPECT_EQ(control->Left(), left + grow) << control->Name();
     EXPECT_EQ(form.lstResult->BoundsRect(), Bounds(0, 30, 512 + grow, 360 + 40 - 30 - 23));
@@ -163,33 +163,32 @@ TEST_P(QueryWindowWithSpoiltTable, ReportsTheErrorAndKeepsWhatLoaded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, QueryWindowWithSpoiltTable,
-    ::testing::Values(
-        SpoiltTable{"CountryMissing",
-                    [](ResourceCopy& r) { r.Remove("Info", "Country"); },
-                    "Resource Country not found.",
-                    {{&TfrmMain::rbCountry, "86", EmptyTable("国家代号")},
-                     {&TfrmMain::rbCity, "10", EmptyTable("城市区号")},
-                     {&TfrmMain::rbMobile, "1390000", MobileWithoutEntries}}},
-        SpoiltTable{"CityMissing",
-                    [](ResourceCopy& r) { r.Remove("Info", "City"); },
-                    "Resource City not found.",
-                    {{&TfrmMain::rbCountry, "86", CountryFound},
-                     {&TfrmMain::rbCity, "10", EmptyTable("城市区号")},
-                     {&TfrmMain::rbMobile, "1390000", MobileWithoutEntries},
-                     {&TfrmMain::rbIDCard, "110101", EmptyTable("身份证前六位")}}},
-        SpoiltTable{"MobileShort",
-                    [](ResourceCopy& r) { r.Truncate("Info", "Mobile", 199998); },
-                    "Stream read error.",
-                    {{&TfrmMain::rbCountry, "86", CountryFound},
-                     {&TfrmMain::rbCity, "10", CityFound},
-                     {&TfrmMain::rbMobile, "1300000", MobileWithoutEntries},
-                     {&TfrmMain::rbPostCode, "324000", EmptyTable("邮政编码")}}},
-        SpoiltTable{"IDCardMissing",
-                    [](ResourceCopy& r) { r.Remove("Info", "IDCard"); },
-                    "Resource IDCard not found.",
-                    {{&TfrmMain::rbMobile, "1390000", MobileFound},
-                     {&TfrmMain::rbPostCode, "324000", PostCodeFound},
-                     {&TfrmMain::rbIDCard, "110101", EmptyTable("身份证前六位")}}}),
+    ::testing::Values(SpoiltTable{"CountryMissing",
+                                  [](ResourceCopy& r) { r.Remove("Info", "Country"); },
+                                  "Resource Country not found.",
+                                  {{&TfrmMain::rbCountry, "86", EmptyTable("国家代号")},
+                                   {&TfrmMain::rbCity, "10", EmptyTable("城市区号")},
+                                   {&TfrmMain::rbMobile, "1390000", MobileWithoutEntries}}},
+                      SpoiltTable{"CityMissing",
+                                  [](ResourceCopy& r) { r.Remove("Info", "City"); },
+                                  "Resource City not found.",
+                                  {{&TfrmMain::rbCountry, "86", CountryFound},
+                                   {&TfrmMain::rbCity, "10", EmptyTable("城市区号")},
+                                   {&TfrmMain::rbMobile, "1390000", MobileWithoutEntries},
+                                   {&TfrmMain::rbIDCard, "110101", EmptyTable("身份证前六位")}}},
+                      SpoiltTable{"MobileShort",
+                                  [](ResourceCopy& r) { r.Truncate("Info", "Mobile", 199998); },
+                                  "Stream read error.",
+                                  {{&TfrmMain::rbCountry, "86", CountryFound},
+                                   {&TfrmMain::rbCity, "10", CityFound},
+                                   {&TfrmMain::rbMobile, "1300000", MobileWithoutEntries},
+                                   {&TfrmMain::rbPostCode, "324000", EmptyTable("邮政编码")}}},
+                      SpoiltTable{"IDCardMissing",
+                                  [](ResourceCopy& r) { r.Remove("Info", "IDCard"); },
+                                  "Resource IDCard not found.",
+                                  {{&TfrmMain::rbMobile, "1390000", MobileFound},
+                                   {&TfrmMain::rbPostCode, "324000", PostCodeFound},
+                                   {&TfrmMain::rbIDCard, "110101", EmptyTable("身份证前六位")}}}),
     [](const auto& info) { return std::string(info.param.Case); });
 
 } // namespace
