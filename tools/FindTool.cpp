@@ -7,10 +7,8 @@
 #include "lookup/ResultListing.h"
 #include "lookup/TableLoading.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/Gbk.h"
+#include "tools/TerminalText.h"
 #include "tools/VersionInfoCommand.h"
-
-#include <QStringDecoder>
 
 #include <optional>
 
@@ -66,16 +64,6 @@ private:
     LookupTables tables_;
 };
 
-std::string ToUtf8(std::string_view gbk) {
-    return GbkToUnicode(gbk).toStdString();
-}
-
-bool Utf8ToGbk(const std::string& utf8, std::string& gbk) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    return !decoder.hasError() && UnicodeToGbk(text, gbk);
-}
-
 // Reads MODE and TEXT; on a problem writes it to `err` and returns nullopt.
 std::optional<Query> ParseQuery(const std::vector<std::string>& args, std::ostream& err) {
     if (args.empty() || args.size() > 2) {
@@ -109,14 +97,14 @@ int RunQuenloFind(const std::vector<std::string>& args, std::ostream& out, std::
     try {
         tables.LoadFor(query->Mode);
     } catch (const Exception& e) {
-        err << "quenlo-find: " << ToUtf8(e.Message()) << ".\n";
+        err << "quenlo-find: " << GbkToUtf8(e.Message()) << ".\n";
         return 1;
     }
     FindState state = Find(query->Text, query->Mode, tables.Pointers());
     LineList list;
     ListResults(state, list);
     for (std::size_t i = 0; i < list.Count(); ++i)
-        out << ToUtf8(list.Line(i)) << '\n';
+        out << GbkToUtf8(list.Line(i)) << '\n';
     return 0;
 }
 

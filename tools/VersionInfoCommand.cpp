@@ -1,9 +1,7 @@
 #include "tools/VersionInfoCommand.h"
 
 #include "framework/FVI.h"
-#include "platform/core/Gbk.h"
-
-#include <QStringDecoder>
+#include "tools/TerminalText.h"
 
 namespace quenlo {
 namespace {
@@ -13,13 +11,7 @@ void PrintNumber(std::ostream& out, const char* name, std::int32_t value) {
 }
 
 void PrintText(std::ostream& out, const char* name, const std::string& gbk) {
-    out << name << '=' << GbkToUnicode(gbk).toStdString() << '\n';
-}
-
-bool Utf8ToGbk(const std::string& utf8, std::string& gbk) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
-    return !decoder.hasError() && UnicodeToGbk(text, gbk);
+    out << name << '=' << GbkToUtf8(gbk) << '\n';
 }
 
 } // namespace
