@@ -1,0 +1,155 @@
+// The frame against a real window system: Xvfb with openbox, whose _NET_WM_MOVERESIZE support
+// runs the move and size loops. Skipped when no X server can be started.
+#include "XSession.h"
+
+#include "framework/KwFormBase.h"
+#include "platform/Application.h"
+#include "platform/Label.h"
+#include "platform/WindowSystem.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+void Pump(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+std::string At(TPoint p) {
+    return std::to_string(p.X) + " " + std::to_string(p.Y);
+}
+
+class FrameOnX : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        session = new XSession;
+        skipReason = session->Start(1280, 800);
+        if (!skipReason.empty())
+            return;
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        static int argc = 1;
+        static char name[] = "test_frame_x";
+        static char* argv[] = {name, nullptr};
+        new TApplication(argc, argv); // lives for the whole test program
+    }
+
+    void SetUp() override {
+        if (!skipReason.empty())
+            GTEST_SKIP() << skipReason;
+        form.reset(TKwForm::Create<TKwForm>(nullptr));
+        form->SetCaption("Quenlo v1.1.7");
+        form->SetBounds(200, 150, 524, 396);
+        form->Show();
+        ASSERT_TRUE(WaitFor([&] {
+            QWindow* window = form->Widget()->windowHandle();
+            return window && window->isExposed();
+        }));
+        Pump(300);
+    }
+
+    TRect WindowRect() const { return WindowSystem().WindowRect(form.get()); }
+
+    void Drag(TPoint from, TPoint to) {
+        ASSERT_TRUE(session->Xdotool("mousemove " + At({from.X - 3, from.Y - 3})));
+        Pump(100);
+        ASSERT_TRUE(session->Xdotool("mousemove " + At(from)));
+        Pump(200);
+        ASSERT_TRUE(session->Xdotool("mousedown 1"));
+        Pump(300);
+        ASSERT_TRUE(
+            session->Xdotool("mousemove " + At({(from.X + to.X) / 2, (from.Y + to.Y) / 2})));
+        Pump(200);
+        ASSERT_TRUE(session->Xdotool("mousemove " + At(to)));
+        Pump(200);
+        ASSERT_TRUE(session->Xdotool("mouseup 1"));
+        Pump(400);
+    }
+
+    TPoint CaptionPoint() const { return form->CaptionLabel->ClientToScreen({150, 8}); }
+
+    static inline XSession* session = nullptr;
+    static inline std::string skipReason;
+    TOwnedPtr<TKwForm> form;
+};
+
+TEST_F(FrameOnX, DraggingTheCaptionMovesTheWindow) {
+    const TRect before = WindowRect();
+    const TPoint from = CaptionPoint();
+    Drag(from, {from.X + 120, from.Y + 80});
+    const TRect after = WindowRect();
+    EXPECT_EQ(after.Left - before.Left, 120);
+    EXPECT_EQ(after.Top - before.Top, 80);
+    EXPECT_EQ(after.Width(), before.Width());
+}
+
+TEST_F(FrameOnX, DraggingTheBottomRightCornerResizesWithinConstraints) {
+    const TRect before = WindowRect();
+    const TPoint corner{before.Right - 2, before.Bottom - 2};
+    Drag(corner, {corner.X + 100, corner.Y + 60});
+    TRect after = WindowRect();
+    EXPECT_EQ(after.Left, before.Left);
+    EXPECT_EQ(after.Width(), 624);
+    EXPECT_EQ(after.Height(), 456);
+    EXPECT_EQ(form->ClientWidth(), 624);
+
+    Drag({after.Right - 2, after.Bottom - 2}, {after.Left + 10, after.Top + 10});
+    after = WindowRect();
+    EXPECT_EQ(after.Width(), 240) << "minimum width of the skin";
+    EXPECT_EQ(after.Height(), 36) << "minimum height of the skin";
+}
+
+TEST_F(FrameOnX, DoubleClickOnTheCaptionFillsTheWorkArea) {
+    const TPoint at = CaptionPoint();
+    ASSERT_TRUE(session->Xdotool("mousemove " + At(at)));
+    Pump(200);
+    ASSERT_TRUE(session->Xdotool("click --repeat 2 --delay 80 1"));
+    const TRect area = WindowSystem().WorkArea();
+    const TRect expected = Rect(area.Left + 8, area.Top + 8, area.Right - 8, area.Bottom - 8);
+    EXPECT_TRUE(WaitFor([&] { return WindowRect() == expected; }));
+    EXPECT_EQ(WindowRect(), expected);
+    EXPECT_EQ(form->WindowState(), wsNormal);
+}
+
+// Screenshots of the real screen, for looking at the frame: build/frame-normal.png and
+// build/frame-maximised.png.
+TEST_F(FrameOnX, Screenshots) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const auto shoot = [&](const char* name) {
+        const TRect r = WindowRect();
+        const QImage shot = screen->grabWindow(0, r.Left, r.Top, r.Width(), r.Height()).toImage();
+        EXPECT_EQ(shot.size(), QSize(r.Width(), r.Height()));
+        EXPECT_TRUE(shot.save(QStringLiteral(QUENLO_BUILD_DIR "/%1").arg(name)));
+    };
+    shoot("frame-normal.png");
+    form->MaxRestoreButton->Click();
+    ASSERT_TRUE(WaitFor([&] { return WindowRect().Width() == screen->size().width(); }));
+    Pump(300);
+    EXPECT_EQ(form->MaxRestoreButton->Hint(), "还原|将窗口还原到默认大小");
+    shoot("frame-maximised.png");
+}
+
+} // namespace
