@@ -1,5 +1,6 @@
 // The frame against a real window system: Xvfb with openbox, whose _NET_WM_MOVERESIZE support
 // runs the move and size loops. Skipped when no X server can be started.
+#include "SkinnedFormFixture.h"
 #include "XSession.h"
 
 #include "framework/KwFormBase.h"
@@ -60,7 +61,7 @@ protected:
     void SetUp() override {
         if (!skipReason.empty())
             GTEST_SKIP() << skipReason;
-        form.reset(TKwForm::Create<TKwForm>(nullptr));
+        form.reset(TKwForm::Create<TSetupForm>(nullptr));
         form->SetCaption("Quenlo v1.1.7");
         form->SetBounds(200, 150, 524, 396);
         form->Show();
