@@ -101,6 +101,7 @@ TEST_F(FrameOnX, DraggingTheCaptionMovesTheWindow) {
     const TRect before = WindowRect();
     const TPoint from = CaptionPoint();
     Drag(from, {from.X + 120, from.Y + 80});
+    WaitFor([&] { return WindowRect().Left != before.Left; });
     const TRect after = WindowRect();
     EXPECT_EQ(after.Left - before.Left, 120);
     EXPECT_EQ(after.Top - before.Top, 80);
@@ -111,6 +112,7 @@ TEST_F(FrameOnX, DraggingTheBottomRightCornerResizesWithinConstraints) {
     const TRect before = WindowRect();
     const TPoint corner{before.Right - 2, before.Bottom - 2};
     Drag(corner, {corner.X + 100, corner.Y + 60});
+    WaitFor([&] { return WindowRect().Height() == 456; });
     TRect after = WindowRect();
     EXPECT_EQ(after.Left, before.Left);
     EXPECT_EQ(after.Width(), 624);
@@ -118,6 +120,7 @@ TEST_F(FrameOnX, DraggingTheBottomRightCornerResizesWithinConstraints) {
     EXPECT_EQ(form->ClientWidth(), 624);
 
     Drag({after.Right - 2, after.Bottom - 2}, {after.Left + 10, after.Top + 10});
+    WaitFor([&] { return WindowRect().Height() == 36; });
     after = WindowRect();
     EXPECT_EQ(after.Width(), 240) << "minimum width of the skin";
     EXPECT_EQ(after.Height(), 36) << "minimum height of the skin";

@@ -45,7 +45,7 @@ XSession::~XSession() {
     Stop(server_);
 }
 
-pid_t XSession::Spawn(const std::string& program, const std::string& arguments, int keepFd) {
+pid_t XSession::Spawn(const std::string& program, const std::string& arguments) {
     std::vector<std::string> words{program};
     std::istringstream split(arguments);
     for (std::string word; split >> word;)
@@ -57,9 +57,8 @@ pid_t XSession::Spawn(const std::string& program, const std::string& arguments, 
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    if (keepFd != 1)
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -88,7 +87,7 @@ std::string XSession::Start(int width, int height) {
         return "Xvfb did not start";
     setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
 
-    windowManager_ = Spawn(openbox, "--sm-disable", -1);
+    windowManager_ = Spawn(openbox, "--sm-disable");
     for (int i = 0; i < 100 && !WindowManagerReady(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return WindowManagerReady() ? "" : "openbox did not start";

@@ -21,7 +21,9 @@ public:
     bool Xdotool(const std::string& arguments) const;
 
 private:
-    static pid_t Spawn(const std::string& program, const std::string& arguments, int keepFd);
+    // Starts `program` with its output discarded; inherits the descriptors not marked
+    // close-on-exec (Xvfb's -displayfd pipe).
+    static pid_t Spawn(const std::string& program, const std::string& arguments);
     bool WindowManagerReady() const;
 
     pid_t server_ = 0;
