@@ -75,11 +75,9 @@ std::string XSession::Start(int width, int height) {
     if (pipe(pipeFds) != 0)
         return "no pipe";
     fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
-    server_ =
-        Spawn(xvfb,
-              "-displayfd " + std::to_string(pipeFds[1]) + " -screen 0 " + std::to_string(width) +
-                  "x" + std::to_string(height) + "x24 -nolisten tcp -noreset",
-              pipeFds[1]);
+    server_ = Spawn(xvfb, "-displayfd " + std::to_string(pipeFds[1]) + " -screen 0 " +
+                              std::to_string(width) + "x" + std::to_string(height) +
+                              "x24 -nolisten tcp -noreset");
     close(pipeFds[1]);
     const int display = server_ ? ReadDisplayNumber(pipeFds[0]) : -1;
     close(pipeFds[0]);
