@@ -3,6 +3,7 @@
 #include "framework/KwFormBase.h"
 
 #include "framework/KwFormSkin.h"
+#include "framework/KwFormTexts.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 
@@ -66,12 +67,12 @@ void TKwForm::BuildSkinFrame() {
     content->SetAnchors(TAnchors(akLeft) | akTop | akRight | akBottom);
 
     CreateCaptionLabel();
-    TLabel* minimize = CreateCaptionButton("最小化|将窗口最小化成图标", 3,
+    TLabel* minimize = CreateCaptionButton(KwFormTexts().MinimizeHint, 3,
                                            HandlerOf(this, &TKwForm::MinimizeClick));
     minimize->SetVisible(!FixedSize);
     MaxRestoreButton = CreateCaptionButton("", 2, HandlerOf(this, &TKwForm::MaxRestoreClick));
     MaxRestoreButton->SetVisible(!FixedSize);
-    CreateCaptionButton("关闭|关闭窗口", 1, HandlerOf(this, &TKwForm::CloseClick));
+    CreateCaptionButton(KwFormTexts().CloseHint, 1, HandlerOf(this, &TKwForm::CloseClick));
 
     RecolorControls(this, skin.SkinFormColor, SkinWindowColor, SkinWindowFontColor);
 }
@@ -118,7 +119,7 @@ void TKwForm::CreateCaptionLabel() {
     CaptionLabel->SetAlignment(taCenter);
     CaptionLabel->SetAnchors(TAnchors(akLeft) | akTop | akRight);
     CaptionLabel->SetAutoSize(false);
-    CaptionLabel->SetHint("|标题栏");
+    CaptionLabel->SetHint(KwFormTexts().CaptionHint);
     CaptionLabel->SetLayout(tlCenter);
     CaptionLabel->SetTransparent(true);
     CaptionLabel->OnDblClick = HandlerOf(this, &TKwForm::CaptionDblClick);

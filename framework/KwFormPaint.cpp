@@ -3,6 +3,7 @@
 #include "framework/KwFormBase.h"
 
 #include "framework/KwFormSkin.h"
+#include "framework/KwFormTexts.h"
 #include "platform/Label.h"
 
 namespace {
@@ -62,10 +63,10 @@ void TKwForm::PaintCaptionGlyphs(const TKwSkin& skin, int cw) {
         drawGlyph(cgMinimize, 3);
         if (WindowState() == wsNormal) {
             drawGlyph(cgMaximize, 2);
-            MaxRestoreButton->SetHint("最大化|将窗口最大化以占满桌面");
+            MaxRestoreButton->SetHint(KwFormTexts().MaximizeHint);
         } else {
             drawGlyph(cgRestore, 2);
-            MaxRestoreButton->SetHint("还原|将窗口还原到默认大小");
+            MaxRestoreButton->SetHint(KwFormTexts().RestoreHint);
         }
     }
     drawGlyph(cgClose, 1);

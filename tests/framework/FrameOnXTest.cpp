@@ -152,7 +152,7 @@ TEST_F(FrameOnX, Screenshots) {
     form->MaxRestoreButton->Click();
     ASSERT_TRUE(WaitFor([&] { return WindowRect().Width() == screen->size().width(); }));
     Pump(300);
-    EXPECT_EQ(form->MaxRestoreButton->Hint(), "还原|将窗口还原到默认大小");
+    EXPECT_EQ(form->MaxRestoreButton->Hint(), Gbk("还原|将窗口还原到默认大小"));
     shoot("frame-maximised.png");
 }
 

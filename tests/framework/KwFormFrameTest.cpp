@@ -29,11 +29,11 @@ TLabel* CaptionButton(TKwForm* form, const AnsiString& hint) {
 }
 
 TLabel* MinimizeButton(TKwForm* form) {
-    return CaptionButton(form, "最小化|将窗口最小化成图标");
+    return CaptionButton(form, Gbk("最小化|将窗口最小化成图标"));
 }
 
 TLabel* CloseButton(TKwForm* form) {
-    return CaptionButton(form, "关闭|关闭窗口");
+    return CaptionButton(form, Gbk("关闭|关闭窗口"));
 }
 
 TEST_F(FrameConstruction, QueryWindowGeometry) {
@@ -55,7 +55,7 @@ TEST_F(FrameConstruction, QueryWindowGeometry) {
 
     ASSERT_EQ(f->Controls(0), f->CaptionLabel);
     EXPECT_EQ(BoundsOf(f->CaptionLabel), Bounds(100, 4, 324, 16));
-    EXPECT_EQ(f->CaptionLabel->Hint(), "|标题栏");
+    EXPECT_EQ(f->CaptionLabel->Hint(), Gbk("|标题栏"));
     EXPECT_EQ(f->CaptionLabel->Alignment(), taCenter);
     EXPECT_EQ(f->CaptionLabel->Layout(), tlCenter);
     EXPECT_TRUE(f->CaptionLabel->Transparent());

@@ -155,13 +155,13 @@ TEST_F(FrameInteraction, CaptionButtons) {
     f->MaxRestoreButton->OnClick(f->MaxRestoreButton);
     EXPECT_EQ(f->WindowState(), wsNormal);
 
-    TLabel* minimize = CaptionButton(f, "最小化|将窗口最小化成图标");
+    TLabel* minimize = CaptionButton(f, Gbk("最小化|将窗口最小化成图标"));
     minimize->OnClick(minimize);
     EXPECT_EQ(f->WindowState(), wsMinimized) << "the application minimises its windows";
     f->MaxRestoreButton->OnClick(f->MaxRestoreButton);
     EXPECT_EQ(f->WindowState(), wsNormal) << "restore from minimised";
 
-    TLabel* close = CaptionButton(f, "关闭|关闭窗口");
+    TLabel* close = CaptionButton(f, Gbk("关闭|关闭窗口"));
     close->OnClick(close);
     EXPECT_FALSE(f->Widget()->isVisible());
 }

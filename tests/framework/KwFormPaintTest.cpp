@@ -73,7 +73,7 @@ TEST_F(FramePainting, QueryWindowFrameComesFromTheSkinBitmaps) {
     ASSERT_EQ(pieces.size(), 1 + 9 + 1 + 3 + 2 * 60 + 1 + 86 + 1);
     EXPECT_EQ(DifferingPixels(image, Compose(image, pieces)), 0);
     EXPECT_EQ(image.pixelColor(6, 30), ToQColor(KwSkin().SkinFormColor)) << "content panel";
-    EXPECT_EQ(f->MaxRestoreButton->Hint(), "最大化|将窗口最大化以占满桌面");
+    EXPECT_EQ(f->MaxRestoreButton->Hint(), Gbk("最大化|将窗口最大化以占满桌面"));
 }
 
 TEST_F(FramePainting, MinimumSizePutsTheBottomRowUnderTheCaption) {
@@ -104,11 +104,11 @@ TEST_F(FramePainting, MaximizedWindowShowsTheRestoreGlyph) {
     f->SetClientHeight(396);
     const QImage image = Grab(f);
     EXPECT_EQ(DifferingPixels(image, Compose(image, QueryWindowPieces(Restore))), 0);
-    EXPECT_EQ(f->MaxRestoreButton->Hint(), "还原|将窗口还原到默认大小");
+    EXPECT_EQ(f->MaxRestoreButton->Hint(), Gbk("还原|将窗口还原到默认大小"));
 
     f->SetWindowState(wsNormal);
     Grab(f);
-    EXPECT_EQ(f->MaxRestoreButton->Hint(), "最大化|将窗口最大化以占满桌面");
+    EXPECT_EQ(f->MaxRestoreButton->Hint(), Gbk("最大化|将窗口最大化以占满桌面"));
 }
 
 TEST_F(FramePainting, FixedSizeShowsOnlyTheCloseGlyph) {

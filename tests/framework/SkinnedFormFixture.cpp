@@ -1,6 +1,7 @@
 #include "SkinnedFormFixture.h"
 
 #include "platform/Bitmap.h"
+#include "platform/GbkText.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -49,4 +50,8 @@ QImage SliceOf(const TBitmap& bitmap, int sourceX, int width) {
     return bitmap.Image()
         .copy(sourceX, 0, width, bitmap.Height())
         .convertToFormat(QImage::Format_RGB32);
+}
+
+AnsiString Gbk(const char* utf8) {
+    return ToGbkLossy(QString::fromUtf8(utf8));
 }

@@ -34,5 +34,8 @@ protected:
     TOwnedPtr<TKwForm> form;
 };
 
+// GBK of a UTF-8 text of the test.
+AnsiString Gbk(const char* utf8);
+
 // The pixels of a bitmap's full-height slice [sourceX, sourceX + width).
 QImage SliceOf(const TBitmap& bitmap, int sourceX, int width);
