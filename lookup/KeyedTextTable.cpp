@@ -4,27 +4,46 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Stream.h"
 
-#include <array>
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
 namespace quenlo {
 namespace {
 
-enum ByteClass : unsigned char { kPlain, kSeparator, kLineEnd };
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
-constexpr std::array<ByteClass, 256> kByteClasses = [] {
-    std::array<ByteClass, 256> classes{};
-    classes['='] = kSeparator;
-    classes['\r'] = kLineEnd;
-    classes['\n'] = kLineEnd;
-    return classes;
-}();
+// The first byte at or after `p` that is "=", CR or LF, or `end`. Looks at eight bytes at a time:
+// a byte of a word equals c where (word ^ c*0x01..01) has a zero byte, and the lowest byte
+// that the zero-byte test flags is always a true one.
+const char* NextSpecial(const char* p, const char* end) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    const auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if constexpr (std::endian::native == std::endian::big)
+            word = __builtin_bswap64(word);
+        const std::uint64_t hits = zeroBytes(word ^ ('=' * kOnes)) |
+                                   zeroBytes(word ^ ('\r' * kOnes)) |
+                                   zeroBytes(word ^ ('\n' * kOnes));
+        if (hits)
+            return p + std::countr_zero(hits) / 8;
+    }
+    while (p < end && *p != '=' && !IsLineEnd(*p))
+        ++p;
+    return p;
+}
 
+// The bytes from the stream's position to its end; a table text stops short of 4 GiB.
 std::string ReadToEnd(TStream& stream) {
-    std::string bytes(
-        static_cast<std::size_t>(std::max<std::int64_t>(stream.Size() - stream.Position(), 0)),
-        '\0');
+    constexpr std::int64_t kLargestText = 0xFFFFFFFEu;
+    std::string bytes(static_cast<std::size_t>(std::clamp<std::int64_t>(
+                          stream.Size() - stream.Position(), 0, kLargestText)),
+                      '\0');
     bytes.resize(static_cast<std::size_t>(
         stream.Read(bytes.data(), static_cast<std::int64_t>(bytes.size()))));
     return bytes;
@@ -38,21 +57,23 @@ void KeyedTextTable::LoadFromStream(TStream& stream) {
     if (const void* nul = std::memchr(bytes_.data(), '\0', bytes_.size()))
         bytes_.resize(static_cast<const char*>(nul) - bytes_.data());
 
-    const auto* bytes = reinterpret_cast<const unsigned char*>(bytes_.data());
-    const std::size_t size = bytes_.size();
-    std::size_t at = 0;
-    while (at < size) {
-        Row row{at, 0, kNoSeparator};
-        while (at < size && kByteClasses[bytes[at]] != kLineEnd) {
-            if (kByteClasses[bytes[at]] == kSeparator && row.separator == kNoSeparator)
-                row.separator = at - row.start;
-            ++at;
+    rows_.reserve(bytes_.size() / 12 + 1); // rows are longer; untouched capacity costs nothing
+    const char* const begin = bytes_.data();
+    const char* const end = begin + bytes_.size();
+    for (const char* at = begin; at < end;) {
+        Row row{static_cast<std::uint32_t>(at - begin), 0, kNoSeparator};
+        const char* special = NextSpecial(at, end);
+        if (special < end && *special == '=') {
+            row.separator = static_cast<std::uint32_t>(special - at);
+            while (special < end && !IsLineEnd(*special))
+                special = NextSpecial(special + 1, end);
         }
-        row.length = at - row.start;
+        row.length = static_cast<std::uint32_t>(special - at);
         rows_.push_back(row);
-        if (at < size && bytes[at] == '\r')
+        at = special;
+        if (at < end && *at == '\r')
             ++at;
-        if (at < size && bytes[at] == '\n')
+        if (at < end && *at == '\n')
             ++at;
     }
 }
@@ -90,7 +111,8 @@ std::string_view KeyedTextTable::ValueFromIndex(std::int32_t i) const {
 }
 
 void KeyedTextTable::BuildIndex() const {
-    const std::size_t capacity = std::bit_ceil(std::max<std::size_t>(16, rows_.size() * 2));
+    const std::size_t capacity =
+        std::bit_ceil(std::max<std::size_t>(16, rows_.size() + rows_.size() / 2));
     const std::size_t mask = capacity - 1;
     slots_.assign(capacity, -1);
     slotHashes_.assign(capacity, 0);

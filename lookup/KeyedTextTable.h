@@ -37,12 +37,13 @@ public:
     std::int32_t IndexOfName(std::string_view name) const;
 
 private:
-    static constexpr std::size_t kNoSeparator = static_cast<std::size_t>(-1);
+    static constexpr std::uint32_t kNoSeparator = 0xFFFFFFFFu;
 
+    // Offsets into bytes_, which holds less than 4 GiB.
     struct Row {
-        std::size_t start;
-        std::size_t length;
-        std::size_t separator; // offset of the first "=" in the row, or kNoSeparator
+        std::uint32_t start;
+        std::uint32_t length;
+        std::uint32_t separator; // offset of the first "=" in the row, or kNoSeparator
     };
 
     const Row& RowAt(std::int32_t i) const;

@@ -2,24 +2,43 @@
 
 #include "lookup/LineSink.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quenlo {
 
-// A line sink that keeps the lines in a list.
+// A line sink that keeps the lines, one after another in one block of text.
 class LineList : public LineSink {
 public:
     void BeginUpdate() override { ++updateDepth_; }
     void EndUpdate() override { --updateDepth_; }
-    void Clear() override { lines_.clear(); }
-    void Add(std::string_view line) override { lines_.emplace_back(line); }
+    void Clear() override {
+        text_.clear();
+        ends_.clear();
+    }
+    void Add(std::string_view line) override {
+        text_ += line;
+        ends_.push_back(text_.size());
+    }
 
-    const std::vector<std::string>& Lines() const { return lines_; }
+    std::size_t Count() const { return ends_.size(); }
+    std::string_view Line(std::size_t i) const {
+        const std::size_t start = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(text_).substr(start, ends_[i] - start);
+    }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < Count(); ++i)
+            lines.emplace_back(Line(i));
+        return lines;
+    }
     int UpdateDepth() const { return updateDepth_; }
 
 private:
-    std::vector<std::string> lines_;
+    std::string text_;
+    std::vector<std::size_t> ends_;
     int updateDepth_ = 0;
 };
 

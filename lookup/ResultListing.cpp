@@ -32,14 +32,16 @@ void AppendHeading(FindState& state) {
     state.Message += kFollows;
 }
 
-// Adds " " prefix key " " value, reusing one buffer for all rows.
+// Adds " " prefix key " " value, reusing one buffer that starts with " " prefix for all rows.
 class RowWriter {
 public:
-    RowWriter(LineSink& sink, std::string_view prefix) : sink_(sink), prefix_(prefix) {}
+    RowWriter(LineSink& sink, std::string_view prefix) : sink_(sink), line_(" ") {
+        line_ += prefix;
+        lead_ = line_.size();
+    }
 
     void Add(std::string_view key, std::string_view value) {
-        line_.assign(1, ' ');
-        line_ += prefix_;
+        line_.resize(lead_);
         line_ += key;
         line_ += ' ';
         line_ += value;
@@ -48,8 +50,8 @@ public:
 
 private:
     LineSink& sink_;
-    std::string_view prefix_;
     std::string line_;
+    std::size_t lead_;
 };
 
 void ListRowsOfKey(const FindState& state, RowWriter& rows) {
@@ -61,9 +63,10 @@ void ListRowsOfKey(const FindState& state, RowWriter& rows) {
 
 void ListMatchingRows(const FindState& state, RowWriter& rows) {
     const KeyedTextTable& table = *state.Table;
+    const bool everyRow = state.SearchText.empty();
     for (std::int32_t i = 0; i < table.Count(); ++i) {
         const std::string_view value = table.ValueFromIndex(i);
-        if (ContainsAtCharBoundary(value, state.SearchText))
+        if (everyRow || ContainsAtCharBoundary(value, state.SearchText))
             rows.Add(table.Names(i), value);
     }
 }

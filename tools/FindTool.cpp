@@ -115,8 +115,8 @@ int RunQuenloFind(const std::vector<std::string>& args, std::ostream& out, std::
     FindState state = Find(query->Text, query->Mode, tables.Pointers());
     LineList list;
     ListResults(state, list);
-    for (const std::string& line : list.Lines())
-        out << ToUtf8(line) << '\n';
+    for (std::size_t i = 0; i < list.Count(); ++i)
+        out << ToUtf8(list.Line(i)) << '\n';
     return 0;
 }
 

@@ -13,7 +13,19 @@
 
 namespace {
 
+// Forms paint on Qt's offscreen platform unless a display was chosen.
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "bench_frame_paint";
+    static char* argv[] = {name, nullptr};
+    if (Application)
+        return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    new TApplication(argc, argv); // lives for the whole run
+}
+
 void PaintFrame(benchmark::State& state) {
+    EnsureApplication();
     const int width = int(state.range(0));
     const int height = int(state.range(1));
     auto* form = TKwForm::Create<TKwForm>(Application);
@@ -33,12 +45,3 @@ void PaintFrame(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(PaintFrame)->Args({524, 396})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,19 +1,22 @@
 """IDCard: the division codes that open an identity-card number, as "province prefecture county".
 
-The table holds every code in use at some time between the editions FIRST_YEAR and LAST_YEAR of
-the division list (a code counts for the years from its first edition up to the year it was
-changed), plus the grouping codes of the four municipalities (110100 市辖区, 110200 县, ...).
+The table holds every code that stands under one name in at least MIN_EDITIONS of the yearly
+editions FIRST_YEAR to LAST_YEAR of the division list (short-lived codes are left out), plus the
+grouping codes of the four municipalities (110100 市辖区, 110200 县, ...).
 The last key is 740000 (华侨), so the codes above it (810000 香港, 820000 澳门) are left out.
-A code with several names in those years lists them newest first, joined by "/".
+A code with several such names lists them newest first, joined by "/".
 """
 
 from collections import defaultdict
 
 from .common import encode_text_table, read_csv, sort_rows
+from .divisions import division_rows, end_year, in_editions
 
-FIRST_YEAR = 1992
-LAST_YEAR = 2000
-STILL_IN_USE = 9999
+# The period and least number of editions whose codes come closest to the counts the data set is
+# described with.
+FIRST_YEAR = 1990
+LAST_YEAR = 2002
+MIN_EDITIONS = 3
 LAST_KEY = "740000"
 
 MUNICIPALITIES = {"11", "12", "31", "50"}
@@ -30,30 +33,14 @@ STATED_ROWS = {
 REPEATED_KEY = "232700"
 
 
-def last_year(row):
-    return STILL_IN_USE if row["last_year"] == "current" else int(row["last_year"])
-
-
-def in_period(row):
-    return int(row["first_year"]) <= LAST_YEAR and last_year(row) > FIRST_YEAR
-
-
 def names_in_period():
     """Code -> its names in the period, newest first."""
     runs = defaultdict(list)
-    for row in read_csv("idcard/divisions-history.csv"):
-        if in_period(row):
+    for row in division_rows():
+        if in_editions(row, FIRST_YEAR, LAST_YEAR, MIN_EDITIONS):
             runs[row["code"]].append(row)
-    return {code: unique(row["name"] for row in sorted(rows, key=last_year, reverse=True))
+    return {code: list(dict.fromkeys(row["name"] for row in sorted(rows, key=end_year, reverse=True)))
             for code, rows in runs.items()}
-
-
-def unique(names):
-    seen = []
-    for name in names:
-        if name not in seen:
-            seen.append(name)
-    return seen
 
 
 def municipality_groupings():

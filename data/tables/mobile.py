@@ -9,7 +9,7 @@ five most frequent codes, and fewer than the fifth count for every other code.
 """
 
 import struct
-from collections import Counter, defaultdict
+from collections import defaultdict
 
 from .common import read_csv
 from .flow import FlowNetwork
@@ -38,6 +38,8 @@ BLOCK_COUNTS = {130: 9775, 131: 9830, 132: 8429, 133: 8429, 134: 9999,
 
 # The five most frequent codes with their entry counts; no other code may reach the fifth count.
 TOP_CODES = {10: 4249, 21: 3304, 20: 2999, 755: 2581, 23: 1981}
+# Gain per entry of a top code, far above any support (at most 3), so that the flow fills the top
+# codes to their counts before it weighs support.
 SATURATE_TOP_CODE = 1000
 
 
@@ -112,14 +114,14 @@ def open_groups(cands, entries):
 
 
 def room_left(entries):
-    """Entries each block and each code may still take after the fixed ones."""
+    """Entries each block may still take, and entries each code has already, after the fixed ones."""
     block_room = dict(BLOCK_COUNTS)
-    code_room = {}
+    code_taken = defaultdict(int)
     for segment, code in entries.items():
         if code:
             block_room[segment // BLOCK] -= 1
-            code_room[code] = code_room.get(code, 0) + 1
-    return block_room, code_room
+            code_taken[code] += 1
+    return block_room, code_taken
 
 
 def code_limit(code, already):
@@ -139,9 +141,9 @@ def select(cands):
     network = FlowNetwork()
     for block, room in block_room.items():
         network.add_arc("source", ("block", block), max(room, 0), 0)
-    for code in {code for _, code, _ in groups}:
+    for code in sorted({code for _, code, _ in groups}):
         bonus = -SATURATE_TOP_CODE if code in TOP_CODES else 0
-        network.add_arc(("code", code), "sink", max(code_limit(code, code_taken.get(code, 0)), 0), bonus)
+        network.add_arc(("code", code), "sink", max(code_limit(code, code_taken[code]), 0), bonus)
     arcs = {key: network.add_arc(("block", key[0]), ("code", key[1]), len(segments), -key[2])
             for key, segments in groups.items()}
     network.solve("source", "sink")

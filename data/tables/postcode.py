@@ -8,6 +8,7 @@ selection holds as many postcodes as the data set describes (2,166).
 """
 
 from .common import encode_text_table, read_csv, sort_rows
+from .divisions import division_rows, in_editions
 from .names import short_name
 
 LAST_POSTCODE = "859300"
@@ -39,15 +40,10 @@ def is_statistical_zone(code):
     return code[4] == "7"
 
 
-def in_edition(row, year):
-    """A division row stands in the edition of the year (its last_year is the first year without it)."""
-    return int(row["first_year"]) <= year and (row["last_year"] == "current" or int(row["last_year"]) > year)
-
-
 def divisions_of_edition():
     """Division codes of the edition, with the municipalities' own codes (110100 and the like),
     under which the postcode list writes a municipality as a whole ("北京 北京市")."""
-    codes = {row["code"] for row in read_csv("idcard/divisions-history.csv") if in_edition(row, EDITION_YEAR)}
+    codes = {row["code"] for row in division_rows() if in_editions(row, EDITION_YEAR, EDITION_YEAR)}
     return codes | {code[:2] + "0100" for code in codes if code[:2] in MUNICIPALITIES}
 
 

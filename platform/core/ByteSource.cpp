@@ -21,7 +21,8 @@ bool MemoryByteSource::ReadInside(std::uint64_t offset, std::span<std::byte> out
 }
 
 FileByteSource::FileByteSource(const QString& fileName) : file_(fileName) {
-    if (file_.open(QIODevice::ReadOnly))
+    // An empty name is no file; QFile would open nothing and warn on standard error.
+    if (!fileName.isEmpty() && file_.open(QIODevice::ReadOnly))
         size_ = static_cast<std::uint64_t>(std::max<qint64>(file_.size(), 0));
 }
 

@@ -92,7 +92,8 @@ public:
 
     // The offset field of the entry with ID `id` in the directory at `directory`, or of its first
     // entry for std::nullopt.
-    std::optional<std::uint32_t> Entry(std::uint64_t directory, std::optional<std::uint32_t> id) {
+    std::optional<std::uint32_t> Entry(std::uint64_t directory,
+                                       std::optional<std::uint32_t> id) const {
         const auto header = file_.Read(root_ + directory, 16);
         if (!header)
             return std::nullopt;
@@ -109,7 +110,7 @@ public:
     }
 
     // The entry's subdirectory, when it is one.
-    std::optional<std::uint64_t> Directory(std::optional<std::uint32_t> entry) {
+    static std::optional<std::uint64_t> Directory(std::optional<std::uint32_t> entry) {
         if (!entry || !(*entry & kSubdirectoryFlag))
             return std::nullopt;
         return *entry & ~kSubdirectoryFlag;
@@ -133,7 +134,8 @@ std::optional<FileRange> FindPeVersionResource(const ByteSource& file) {
     if (!rootRange)
         return std::nullopt;
 
-    ResourceTree tree(file, rootRange->offset);
+    // Type RT_VERSION, name 1, then the first language: the program carries only one.
+    const ResourceTree tree(file, rootRange->offset);
     const auto names = tree.Directory(tree.Entry(0, kResourceTypeVersion));
     const auto languages =
         names ? tree.Directory(tree.Entry(*names, kVersionResourceId)) : std::nullopt;

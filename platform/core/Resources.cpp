@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QResource>
 
 #include <optional>
@@ -53,19 +54,39 @@ std::unique_ptr<TResourceStream> OpenFileResource(const QString& path) {
     return TResourceStream::Owning(std::string(bytes.constData(), bytes.size()));
 }
 
+// A plain entry name: no separator and no "." or "..", so it cannot reach outside its folder.
+bool IsPlainName(const QString& name) {
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
+           !name.contains('\\');
+}
+
+// The path of <root>/<type>/<name>, letter case ignored; the exact spelling is tried first, as
+// listing a folder costs far more than opening a path.
+std::optional<QString> FindResourcePath(const QString& root, const QString& type,
+                                        const QString& name) {
+    if (!IsPlainName(type) || !IsPlainName(name))
+        return std::nullopt;
+    const QString exact = root + '/' + type + '/' + name;
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const auto typeDir = FindEntry(root, type, QDir::Dirs);
+    if (!typeDir)
+        return std::nullopt;
+    const QString dir = root + '/' + *typeDir;
+    const auto file = FindEntry(dir, name, QDir::Files);
+    if (!file)
+        return std::nullopt;
+    return dir + '/' + *file;
+}
+
 } // namespace
 
 std::unique_ptr<TResourceStream> OpenResource(std::string_view type, std::string_view name) {
-    const QString root = QString::fromStdString(Root());
-    const auto typeDir = FindEntry(root, FromAscii(type), QDir::Dirs);
-    if (!typeDir)
-        throw EResNotFound(name);
-    const QString dir = root + '/' + *typeDir;
-    const auto file = FindEntry(dir, FromAscii(name), QDir::Files);
-    if (!file)
-        throw EResNotFound(name);
-    const QString path = dir + '/' + *file;
-    auto stream = path.startsWith(":/") ? OpenCompiledResource(path) : OpenFileResource(path);
+    const auto path =
+        FindResourcePath(QString::fromStdString(Root()), FromAscii(type), FromAscii(name));
+    std::unique_ptr<TResourceStream> stream;
+    if (path)
+        stream = path->startsWith(":/") ? OpenCompiledResource(*path) : OpenFileResource(*path);
     if (!stream)
         throw EResNotFound(name);
     return stream;

@@ -52,6 +52,20 @@ struct Fixture {
                                              {1390000, 991},
                                              {1399999, 991}});
     LookupTables Tables{&Country, &City, &PostCode, &IDCard, &Mobile};
+
+    // The table that a mode lists; Mobile lists City.
+    const KeyedTextTable& TableFor(LookupMode mode) const {
+        switch (mode) {
+        case LookupMode::Country:
+            return Country;
+        case LookupMode::PostCode:
+            return PostCode;
+        case LookupMode::IDCard:
+            return IDCard;
+        default:
+            return City;
+        }
+    }
 };
 
 Lines Query(std::optional<LookupMode> mode, const char* utf8Input, const LookupTables& tables) {
@@ -85,104 +99,52 @@ void PrintTo(const QueryCase& c, std::ostream* os) {
 }
 
 using M = LookupMode;
+// clang-format off
 const QueryCase kQueryCases[] = {
-    {"CityFound",
-     M::City,
-     {"10", " 10", "010", "0010", "$A", "x0A", "0X0a", "+10"},
+    {"CityFound", M::City, {"10", " 10", "010", "0010", "$A", "x0A", "0X0a", "+10"},
      {"", " 匹配内容如下：", "", " 010 北京市"}},
     {"CityTrailingSpaceIsAReverseSearch", M::City, {"10 "}, {"", " 查找“10”，匹配内容如下：", ""}},
     {"CityZeroIsAReverseSearch", M::City, {"0"}, {"", " 查找“0”，匹配内容如下：", ""}},
     {"CityEmptyListsAll", M::City, {"", " \t "}, {"", " 全部内容如下：", "", kWholeTable}},
-    {"CityOutOfRange",
-     M::City,
-     {"9", "1000", "-10", "5"},
+    {"CityOutOfRange", M::City, {"9", "1000", "-10", "5"},
      {"", " 不正确的城市区号，全部内容如下：", "", kWholeTable}},
-    {"CityNotFound",
-     M::City,
-     {"26"},
-     {"", " 未到到指定的城市区号，全部内容如下：", "", kWholeTable}},
-    {"CityReverseSearch",
-     M::City,
-     {"北京", "\t 北京\r\n"},
-     {"", " 查找“北京”，匹配内容如下：", "", " 010 北京市"}},
-    {"CityReverseSearchSeveralRows",
-     M::City,
-     {"广东"},
+    {"CityNotFound", M::City, {"26"}, {"", " 未到到指定的城市区号，全部内容如下：", "", kWholeTable}},
+    {"CityReverseSearch", M::City, {"北京", "\t 北京\r\n"}, {"", " 查找“北京”，匹配内容如下：", "", " 010 北京市"}},
+    {"CityReverseSearchSeveralRows", M::City, {"广东"},
      {"", " 查找“广东”，匹配内容如下：", "", " 020 广东省 广州市", " 0755 广东省 深圳市"}},
-    {"ReverseSearchNeverMatchesAcrossCharacters",
-     M::City,
-     {"本"},
-     {"", " 查找“本”，匹配内容如下：", ""}},
-    {"CountryWithLeadingZeros",
-     M::Country,
-     {"0086", "86"},
-     {"", " 匹配内容如下：", "", " 0086 中华人民共和国"}},
+    {"ReverseSearchNeverMatchesAcrossCharacters", M::City, {"本"}, {"", " 查找“本”，匹配内容如下：", ""}},
+    {"CountryWithLeadingZeros", M::Country, {"0086", "86"}, {"", " 匹配内容如下：", "", " 0086 中华人民共和国"}},
     {"CountryOneDigit", M::Country, {"1"}, {"", " 匹配内容如下：", "", " 001 美国/加拿大"}},
-    {"CountryOutOfRange",
-     M::Country,
-     {"100000"},
-     {"", " 不正确的国家代号，全部内容如下：", "", kWholeTable}},
-    {"PostCodeRepeatedKey",
-     M::PostCode,
-     {"324000"},
+    {"CountryOutOfRange", M::Country, {"100000"}, {"", " 不正确的国家代号，全部内容如下：", "", kWholeTable}},
+    {"PostCodeRepeatedKey", M::PostCode, {"324000"},
      {"", " 匹配内容如下：", "", " 324000 浙江 衢州", " 324000 浙江 衢县"}},
-    {"PostCodeFiveDigitsPadded",
-     M::PostCode,
-     {"10000"},
-     {"", " 匹配内容如下：", "", " 010000 内蒙古 呼和浩特"}},
-    {"PostCodeFallsBack",
-     M::PostCode,
-     {"100011"},
-     {"", " 匹配内容如下：", "", " 100000 北京 北京市"}},
-    {"PostCodeOutOfRange",
-     M::PostCode,
-     {"9999"},
-     {"", " 不正确的邮政编码，全部内容如下：", "", kWholeTable}},
+    {"PostCodeFiveDigitsPadded", M::PostCode, {"10000"}, {"", " 匹配内容如下：", "", " 010000 内蒙古 呼和浩特"}},
+    {"PostCodeFallsBack", M::PostCode, {"100011"}, {"", " 匹配内容如下：", "", " 100000 北京 北京市"}},
+    {"PostCodeOutOfRange", M::PostCode, {"9999"}, {"", " 不正确的邮政编码，全部内容如下：", "", kWholeTable}},
     {"IDCardFound", M::IDCard, {"110101"}, {"", " 匹配内容如下：", "", " 110101 北京市 东城区"}},
-    {"IDCardFallsBackToTheLongestPrefix",
-     M::IDCard,
-     {"110199"},
+    {"IDCardFallsBackToTheLongestPrefix", M::IDCard, {"110199"},
      {"", " 匹配内容如下：", "", " 110100 北京市 市辖区"}},
-    {"IDCardIdenticalRows",
-     M::IDCard,
-     {"232700"},
+    {"IDCardIdenticalRows", M::IDCard, {"232700"},
      {"", " 匹配内容如下：", "", " 232700 黑龙江省 大兴安岭地区", " 232700 黑龙江省 大兴安岭地区"}},
-    {"IDCardNotFoundAfterFallback",
-     M::IDCard,
-     {"999999"},
+    {"IDCardNotFoundAfterFallback", M::IDCard, {"999999"},
      {"", " 未到到指定的身份证前六位，全部内容如下：", "", kWholeTable}},
-    {"IDCardBelowRange",
-     M::IDCard,
-     {"99999"},
-     {"", " 不正确的身份证前六位，全部内容如下：", "", kWholeTable}},
-    {"ValueShownAsStored",
-     M::IDCard,
-     {"433001"},
-     {"", " 匹配内容如下：", "", " 433001 湖南省 怀化市 "}},
-    {"ReverseSearchTextIsTrimmedButValueIsNot",
-     M::IDCard,
-     {"怀化市 "},
+    {"IDCardBelowRange", M::IDCard, {"99999"}, {"", " 不正确的身份证前六位，全部内容如下：", "", kWholeTable}},
+    {"ValueShownAsStored", M::IDCard, {"433001"}, {"", " 匹配内容如下：", "", " 433001 湖南省 怀化市 "}},
+    {"ReverseSearchTextIsTrimmedButValueIsNot", M::IDCard, {"怀化市 "},
      {"", " 查找“怀化市”，匹配内容如下：", "", " 433001 湖南省 怀化市 "}},
-    {"MobileFound",
-     M::Mobile,
-     {"1390000", "1399999"},
+    {"MobileFound", M::Mobile, {"1390000", "1399999"},
      {"", " 匹配内容如下：", "", " 0991 新疆维吾尔族自治区 乌鲁木齐市"}},
     {"MobileLowestSegment", M::Mobile, {"1300000"}, {"", " 匹配内容如下：", "", " 010 北京市"}},
-    {"MobileRejected",
-     M::Mobile,
-     {"1299999", "1400000", "13900000000", "北京", "", "0"},
+    {"MobileRejected", M::Mobile, {"1299999", "1400000", "13900000000", "北京", "", "0"},
      {"", " 不正确的手机号前七位"}},
     {"MobileSegmentWithoutRegion", M::Mobile, {"1380000"}, {"", " 未到到指定的手机号前七位"}},
-    {"MobileAreaCodeNotInCity",
-     M::Mobile,
-     {"1300001"},
+    {"MobileAreaCodeNotInCity", M::Mobile, {"1300001"},
      {"", " 未到到指定的手机号前七位，全部内容如下：", "", kWholeTable}},
-    {"MobileAreaCodeOutOfRange",
-     M::Mobile,
-     {"1300005"},
+    {"MobileAreaCodeOutOfRange", M::Mobile, {"1300005"},
      {"", " 不正确的手机号前七位，全部内容如下：", "", kWholeTable}},
     {"NoModeSelected", std::nullopt, {"10", ""}, {"", " "}},
 };
+// clang-format on
 
 class FindAndList : public testing::TestWithParam<QueryCase> {};
 
@@ -192,13 +154,8 @@ TEST_P(FindAndList, GivesTheLinesOfTheResultList) {
     Lines expected = c.lines;
     if (expected.back() == kWholeTable) {
         expected.pop_back();
-        const ModeParameters& p = ParametersOf(*c.mode);
-        const KeyedTextTable* table = *c.mode == M::Mobile     ? &fixture.City
-                                      : *c.mode == M::City     ? &fixture.City
-                                      : *c.mode == M::Country  ? &fixture.Country
-                                      : *c.mode == M::PostCode ? &fixture.PostCode
-                                                               : &fixture.IDCard;
-        for (const std::string& row : WholeTable(*table, p.Prefix))
+        for (const std::string& row :
+             WholeTable(fixture.TableFor(*c.mode), ParametersOf(*c.mode).Prefix))
             expected.push_back(row);
     }
     for (const char* input : c.inputs)
@@ -249,7 +206,7 @@ TEST(FindCommand, AnyInputBytesGiveAResult) {
             FindState state = Find(input, mode, fixture.Tables);
             LineList list;
             ListResults(state, list);
-            EXPECT_GE(list.Lines().size(), 2u);
+            EXPECT_GE(list.Count(), 2u);
         }
 }
 
@@ -273,7 +230,7 @@ TEST(ResultListing, UpdateEndsEvenWhenAddingFails) {
     FailingSink sink(3);
     EXPECT_THROW(ListResults(state, sink), std::runtime_error);
     EXPECT_EQ(sink.UpdateDepth(), 0);
-    EXPECT_EQ(sink.Lines().size(), 3u);
+    EXPECT_EQ(sink.Count(), 3u);
 }
 
 } // namespace

@@ -31,12 +31,19 @@ TEST(QuenloFind, PrintsTheLinesOfTheResultListInUtf8) {
     EXPECT_EQ(outcome.err, "");
 }
 
+TEST(QuenloFind, MobileEndsWithTheCityRowOfTheSegment) {
+    const Outcome outcome = RunTool({"mobile", "1390000"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "\n 匹配内容如下：\n\n 0991 新疆维吾尔族自治区 乌鲁木齐市\n");
+}
+
 TEST(QuenloFind, ChineseTextIsAReverseSearch) {
     EXPECT_EQ(RunTool({"city", "北京"}).out, "\n 查找“北京”，匹配内容如下：\n\n 010 北京市\n");
 }
 
 TEST(QuenloFind, NoModeAndNoText) {
     EXPECT_EQ(RunTool({"none"}).out, "\n \n");
+    EXPECT_EQ(RunTool({"mobile"}).out, "\n 不正确的手机号前七位\n");
 }
 
 TEST(QuenloFind, UsageErrorsExitWithTwo) {
