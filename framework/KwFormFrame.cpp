@@ -105,6 +105,9 @@ TPanel* TKwForm::CreateContentPanel() {
     content->SetParent(this);
     content->SetBevelOuter(bvNone);
     content->SetParentColor(true);
+    // A child window with no cursor of its own shows its parent's: without this, the form's
+    // sizing cursor would stay on over the content when the pointer leaves a band quickly.
+    content->SetCursor(crArrow);
     content->SetBounds(skin.BorderPieceWidth, skin.CaptionHeight, ClientWidth(), ClientHeight());
     // The panel came last: windowed controls follow graphic ones, and it was added last.
     for (int moves = ControlCount() - 1; moves > 0; --moves)

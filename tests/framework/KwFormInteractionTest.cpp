@@ -101,6 +101,14 @@ TEST_F(FrameInteraction, LabelEntryResetsTheSizingCursor) {
     }
 }
 
+TEST_F(FrameInteraction, SizingCursorStaysOffTheContent) {
+    TKwForm* f = CreateSkinned();
+    MoveOver(f, {101, 400});
+    QWidget* content = f->Controls(f->ControlCount() - 1)->Widget();
+    EXPECT_EQ(f->Widget()->cursor().shape(), Qt::SizeHorCursor);
+    EXPECT_EQ(content->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(FrameInteraction, CaptionLabelMovesTheWindow) {
     TKwForm* f = CreateSkinned();
     Press(f->CaptionLabel, mbRight);
