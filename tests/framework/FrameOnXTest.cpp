@@ -58,6 +58,13 @@ protected:
         new TApplication(argc, argv); // lives for the whole test program
     }
 
+    // Qt's application goes before the display it is connected to.
+    static void TearDownTestSuite() {
+        delete Application;
+        delete session;
+        session = nullptr;
+    }
+
     void SetUp() override {
         if (!skipReason.empty())
             GTEST_SKIP() << skipReason;

@@ -21,8 +21,8 @@ public:
     bool Xdotool(const std::string& arguments) const;
 
 private:
-    // Starts `program` with its output discarded; inherits the descriptors not marked
-    // close-on-exec (Xvfb's -displayfd pipe).
+    // Starts `program` with its output discarded, ended with the test program; it inherits the
+    // descriptors not marked close-on-exec (Xvfb's -displayfd pipe).
     static pid_t Spawn(const std::string& program, const std::string& arguments);
     bool WindowManagerReady() const;
 
