@@ -5,10 +5,24 @@
 #include "platform/Screen.h"
 #include "platform/WindowSystem.h"
 
-TKwForm::TKwForm(TComponent* AOwner) : TForm(AOwner) {}
+bool FrameSuits(TFormStyle style, int colorDepth) {
+    return style != fsMDIChild && style != fsMDIForm && colorDepth >= 16;
+}
 
-unsigned char TKwForm::ColorDepth() const {
-    return static_cast<unsigned char>(WindowSystem().ColorDepth());
+TKwForm::TKwForm(TComponent* AOwner) : TForm(AOwner) {
+    KwSkin();
+}
+
+void TKwForm::FormCreate(TObject*) {
+    if (!SkinPreset)
+        SkinActive = KwSkin().SkinEnabled;
+    SkinActive = SkinActive && FrameSuits(FormStyle(), ColorDepth());
+    if (SkinActive)
+        BuildSkinFrame();
+}
+
+std::uint8_t TKwForm::ColorDepth() const {
+    return static_cast<std::uint8_t>(WindowSystem().ColorDepth());
 }
 
 void TKwForm::CenterOnWorkArea() {
@@ -16,23 +30,9 @@ void TKwForm::CenterOnWorkArea() {
     SetTop(CenteredStart(Screen->WorkAreaTop(), Screen->WorkAreaHeight(), Height()));
 }
 
-void TKwForm::FillWorkArea(int margin) {
+void TKwForm::FillWorkArea(int Margin) {
     if (WindowState() != wsNormal)
         return;
-    const TKwBounds area{Screen->WorkAreaLeft(), Screen->WorkAreaTop(), Screen->WorkAreaWidth(),
-                         Screen->WorkAreaHeight()};
-    const TKwBounds bounds = InsetBounds(area, margin);
-    SetBounds(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
-}
-
-void TKwForm::FormCreate(TObject* /*Sender*/) {
-    if (!SkinPreset)
-        SkinActive = KwSkin().SkinEnabled;
-    if (SkinActive && (FormStyle() == fsMDIChild || FormStyle() == fsMDIForm))
-        SkinActive = false;
-    if (SkinActive && ColorDepth() < 16)
-        SkinActive = false;
-    if (!SkinActive)
-        return;
-    BuildSkinFrame();
+    const TRect bounds = InsetRect(Screen->WorkAreaRect(), Margin);
+    SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
 }

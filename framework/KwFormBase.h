@@ -1,41 +1,53 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/Label.h"
+
+#include <cstdint>
 
 class TBitmap;
-class TLabel;
 class TPanel;
 struct TKwSkin;
 
-// The root form of the framework: an ordinary form that, when the skin is on, becomes a
-// borderless window with a frame drawn from the skin bitmaps (KwFormFrame.cpp builds it,
-// KwFormPaint.cpp paints it, KwFormInteraction.cpp moves and sizes the window by it).
+// The root of the framework's windows. Its creation handler decides whether the form gets the
+// skinned frame (SkinActive); a form without it is an ordinary platform window. The frame is
+// built by KwFormFrame.cpp, painted by KwFormPaint.cpp and handles the mouse in
+// KwFormInteraction.cpp.
 class TKwForm : public TForm {
     Q_OBJECT
 
 public:
+    // Loads the program's skin (KwFormSkin.h) before the first framework window exists.
     explicit TKwForm(TComponent* AOwner);
 
-    // Bits per pixel of the display the form is shown on.
-    unsigned char ColorDepth() const;
-    // Centres the window on the desktop work area without changing its size.
-    void CenterOnWorkArea();
-    // Fills the work area less `margin` on every side, in one bounds change; only a normal
-    // window does.
-    void FillWorkArea(int margin);
-
+    // Creation handler, bound by the description; descendants call it from theirs.
     Q_INVOKABLE void FormCreate(TObject* Sender);
+    // Frame handlers, bound by the description; they do nothing without the frame.
     Q_INVOKABLE void FormPaint(TObject* Sender);
     Q_INVOKABLE void FormResize(TObject* Sender);
     Q_INVOKABLE void FormMouseMove(TObject* Sender, Vcl::TShiftState Shift, int X, int Y);
     Q_INVOKABLE void FormMouseDown(TObject* Sender, Vcl::TMouseButton Button,
                                    Vcl::TShiftState Shift, int X, int Y);
 
+    // Bits per pixel of the display.
+    std::uint8_t ColorDepth() const;
+    // Moves the window to the centre of the desktop work area, keeping its size.
+    void CenterOnWorkArea();
+    // Makes a normal window fill the work area less `Margin` on every side, in one bounds change;
+    // a maximised or minimised window is left alone.
+    void FillWorkArea(int Margin);
+
+    // The skinned frame is applied to this form; decided once by FormCreate.
     bool SkinActive = false;
+    // The maximise/restore caption button; nil while no frame is built.
     TLabel* MaxRestoreButton = nullptr;
+    // Shows the caption and drags the window; nil while no frame is built.
     TLabel* CaptionLabel = nullptr;
+    // The border style at creation was not sizeable.
     bool FixedSize = false;
+    // The frame edge under the pointer at the last hit test: 0 or a WMSZ_* code.
     int ResizeDirection = 0;
+    // When set before FormCreate, SkinActive is kept instead of taken from the skin setting.
     bool SkinPreset = false;
 
 private:
@@ -64,3 +76,7 @@ private:
     void MaxRestoreClick(TObject* Sender);
     void CloseClick(TObject* Sender);
 };
+
+// Whether the skinned frame can be drawn for a form of that style on a display of that depth:
+// not for MDI forms, and not below 16 bits per pixel.
+bool FrameSuits(TFormStyle style, int colorDepth);

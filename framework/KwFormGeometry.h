@@ -1,16 +1,9 @@
 #pragma once
 
+#include "platform/Types.h"
+
 // Placement of a window on the desktop work area, as plain arithmetic so that it can be checked
 // without a window.
-
-struct TKwBounds {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-
-    friend bool operator==(const TKwBounds&, const TKwBounds&) = default;
-};
 
 // Start (left or top) that centres `extent` on the span [areaStart, areaStart + areaExtent).
 // The difference is halved toward zero:
@@ -21,7 +14,6 @@ constexpr int CenteredStart(int areaStart, int areaExtent, int extent) {
 }
 
 // The area less `margin` on every side.
-constexpr TKwBounds InsetBounds(const TKwBounds& area, int margin) {
-    return {area.Left + margin, area.Top + margin, area.Width - 2 * margin,
-            area.Height - 2 * margin};
+inline TRect InsetRect(const TRect& area, int margin) {
+    return Rect(area.Left + margin, area.Top + margin, area.Right - margin, area.Bottom - margin);
 }

@@ -29,10 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CenterCase{"AreaOnANegativeScreen", -1280, 1280, 525, -903}),
     [](const auto& info) { return info.param.name; });
 
-TEST(InsetBounds, TakesTheMarginFromEverySide) {
-    EXPECT_EQ(InsetBounds({0, 0, 1024, 738}, 8), (TKwBounds{8, 8, 1008, 722}));
-    EXPECT_EQ(InsetBounds({100, 30, 1024, 738}, 8), (TKwBounds{108, 38, 1008, 722}));
-    EXPECT_EQ(InsetBounds({0, 0, 1024, 738}, 0), (TKwBounds{0, 0, 1024, 738}));
+TEST(InsetRect, TakesTheMarginFromEverySide) {
+    EXPECT_EQ(InsetRect(Bounds(0, 0, 1024, 738), 8), Bounds(8, 8, 1008, 722));
+    EXPECT_EQ(InsetRect(Bounds(100, 30, 1024, 738), 8), Bounds(108, 38, 1008, 722));
+    EXPECT_EQ(InsetRect(Bounds(0, 0, 1024, 738), 0), Bounds(0, 0, 1024, 738));
 }
 
 } // namespace

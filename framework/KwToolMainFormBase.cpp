@@ -1,0 +1,6 @@
+#include "framework/KwToolMainFormBase.h"
+
+void TKwToolMainForm::FormCreate(TObject* Sender) {
+    TKwMainForm::FormCreate(Sender);
+    CenterOnWorkArea();
+}

@@ -1,0 +1,5 @@
+#include "framework/KwToolMainFormBaseA.h"
+
+void TKwToolMainFormA::SetStatusText(AnsiString Text) {
+    pnlStatusBar->SetCaption(Text);
+}
