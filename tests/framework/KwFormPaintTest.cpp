@@ -66,7 +66,8 @@ std::vector<Piece> QueryWindowPieces(Glyph maxRestoreGlyph) {
 }
 
 TEST_F(FramePainting, QueryWindowFrameComesFromTheSkinBitmaps) {
-    TKwForm* f = CreateForm([](TKwForm& form) { form.SetCaption(""); });
+    TKwForm* f = CreateForm();
+    f->SetCaption(""); // no text over the middle tiles
     const QImage image = Grab(f);
     ASSERT_EQ(image.size(), QSize(524, 396));
     const std::vector<Piece> pieces = QueryWindowPieces(Maximize);
@@ -77,7 +78,8 @@ TEST_F(FramePainting, QueryWindowFrameComesFromTheSkinBitmaps) {
 }
 
 TEST_F(FramePainting, MinimumSizePutsTheBottomRowUnderTheCaption) {
-    TKwForm* f = CreateForm([](TKwForm& form) { form.SetCaption(""); });
+    TKwForm* f = CreateForm();
+    f->SetCaption(""); // no text over the middle tiles
     f->SetClientWidth(240);
     f->SetClientHeight(36);
     const QImage image = Grab(f);
@@ -98,7 +100,8 @@ TEST_F(FramePainting, MinimumSizePutsTheBottomRowUnderTheCaption) {
 }
 
 TEST_F(FramePainting, MaximizedWindowShowsTheRestoreGlyph) {
-    TKwForm* f = CreateForm([](TKwForm& form) { form.SetCaption(""); });
+    TKwForm* f = CreateForm();
+    f->SetCaption(""); // no text over the middle tiles
     f->SetWindowState(wsMaximized);
     f->SetClientWidth(524); // a hidden window keeps its size; the glyph follows the state
     f->SetClientHeight(396);
@@ -112,10 +115,8 @@ TEST_F(FramePainting, MaximizedWindowShowsTheRestoreGlyph) {
 }
 
 TEST_F(FramePainting, FixedSizeShowsOnlyTheCloseGlyph) {
-    TKwForm* f = CreateForm([](TKwForm& form) {
-        form.SetCaption("");
-        form.SetBorderStyle(bsDialog);
-    });
+    TKwForm* f = CreateForm([](TKwForm& form) { form.SetBorderStyle(bsDialog); });
+    f->SetCaption("");
     const QImage image = Grab(f);
     std::vector<Piece> pieces = QueryWindowPieces(Maximize);
     std::erase_if(pieces, [](const Piece& p) {
@@ -136,7 +137,8 @@ QRect DifferenceBox(const QImage& a, const QImage& b, const QRect& area) {
 }
 
 TEST_F(FramePainting, CaptionTextFollowsTheFormCentred) {
-    TKwForm* f = CreateForm([](TKwForm& form) { form.SetCaption(""); });
+    TKwForm* f = CreateForm();
+    f->SetCaption(""); // no text over the middle tiles
     const QImage blank = Grab(f);
     f->SetCaption("Quenlo v1.1.7");
     const QImage titled = Grab(f);

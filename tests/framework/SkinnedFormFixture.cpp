@@ -7,17 +7,6 @@
 #include <QWidget>
 
 TSetupForm::TSetupForm(TComponent* owner) : TKwForm(owner) {
-    // TEMP-NO-READER: what the description does, until the form reader is on main.
-    SetClientWidth(512);
-    SetClientHeight(360);
-    SetCaption("KwForm");
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnPaint = [this](TObject* s) { FormPaint(s); };
-    OnResize = [this](TObject* s) { FormResize(s); };
-    OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
-    OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-        FormMouseDown(s, b, sh, x, y);
-    };
     if (Setup)
         Setup(*this);
 }
