@@ -14,10 +14,9 @@ void TStrings::SetLines(const TStringVector& lines) {
     Changed();
 }
 
-int TStrings::Add(std::string_view line) {
+void TStrings::Add(std::string_view line) {
     lines_.emplace_back(line);
     Changed();
-    return Count() - 1;
 }
 
 void TStrings::Insert(int index, std::string_view line) {

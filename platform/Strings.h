@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lookup/LineSink.h"
 #include "platform/Types.h"
 
 #include <QObject>
@@ -8,8 +9,8 @@
 #include <string_view>
 
 // A list of lines (GBK). Changes between BeginUpdate and EndUpdate make one change notification,
-// at the outermost EndUpdate.
-class TStrings : public QObject {
+// at the outermost EndUpdate. The lookup engine writes its result lines straight into it.
+class TStrings : public QObject, public quenlo::LineSink {
     Q_OBJECT
     // All lines at once (descriptions: Items.Strings = ('a' 'b')).
     Q_PROPERTY(TStringVector Strings READ Lines WRITE SetLines)
@@ -24,17 +25,17 @@ public:
     const TStringVector& Lines() const { return lines_; }
     void SetLines(const TStringVector& lines);
 
-    int Add(std::string_view line);
+    void Add(std::string_view line) override;
     void Insert(int index, std::string_view line);
     void Delete(int index);
-    void Clear();
+    void Clear() override;
     int IndexOf(std::string_view line) const;
 
     AnsiString Text() const;
     void SetText(std::string_view text);
 
-    void BeginUpdate();
-    void EndUpdate();
+    void BeginUpdate() override;
+    void EndUpdate() override;
     int UpdateCount() const { return updateCount_; }
 
     // Called after a change, or once at the end of an update.

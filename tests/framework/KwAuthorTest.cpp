@@ -67,7 +67,7 @@ TEST_F(KwAuthorTest, LinkTurnsRedUnderThePointerAndShowsItsHint) {
     EXPECT_GT(CountPixels(image, RectIn(Site(), Author()), IsBlue), 0);
     EXPECT_EQ(window->pnlStatusBar->Caption(), Mail().Hint());
 
-    PointAtMiddleOf(*Author().lblAuthor); // off the link, still on the strip
+    PointAt(Author().ClientToScreen({20, 7})); // on "本程序由": off the links, on the strip
     image = Grab(Author());
     EXPECT_EQ(CountPixels(image, image.rect(), IsRed), 0);
     EXPECT_GT(CountPixels(image, RectIn(Mail(), Author()), IsBlue), 0);

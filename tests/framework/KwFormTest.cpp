@@ -32,6 +32,7 @@ TEST_F(KwFormTest, DescriptionGivesTheDesignDefaults) {
     EXPECT_EQ(form->Name(), "KwForm");
     EXPECT_EQ(form->Caption(), "KwForm");
     EXPECT_EQ(form->Widget()->size(), QSize(512, 360));
+    EXPECT_EQ(Grab(*form).pixel(256, 180), ToQColor(ColorToRGB(clBtnFace)).rgb());
     EXPECT_EQ(form->Font()->PixelHeight(), 12);
     EXPECT_EQ(form->Font()->Name(), Gbk("宋体"));
 }

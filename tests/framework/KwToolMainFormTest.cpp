@@ -54,7 +54,7 @@ TEST_F(KwToolMainFormTest, StatusTextIsLeftJustifiedOnOneLineAndCutAtTheRight) {
     EXPECT_LE(text.right(), 4 + 9 * 12);
     EXPECT_NEAR(text.center().y(), 337 + 11.5, 2.0); // centred vertically
 
-    window->SetStatusText(Gbk(std::string(80, 'W').c_str()));
+    window->SetStatusText(Gbk(std::string(120, 'W').c_str()));
     const QRect longText = PixelBounds(Grab(*window), band, IsDark);
     EXPECT_LE(longText.left(), 6) << "shown from its start";
     EXPECT_GE(longText.right(), 500);

@@ -1,0 +1,193 @@
+#include "platform/Vcl.h"
+#include "tests/platform/TestApplication.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const AnsiString songTi = "\xCB\xCE\xCC\xE5"; // "宋体"
+
+TEST(Font, FrameworkFontHasCjkTwelveAndDigitsSixPixelsWide) {
+    TFont font;
+    font.SetName(songTi);
+    font.SetHeight(-12);
+    const QFontMetrics metrics(font.ToQFont());
+    EXPECT_EQ(metrics.horizontalAdvance(QString::fromUtf8("本程序由")), 48);
+    EXPECT_EQ(metrics.horizontalAdvance(QString::fromUtf8("\u3000")), 12);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("2004")), 24);
+}
+
+TEST(Label, AutoSizeFollowsTheCaptionAndTheCharacterHeight) {
+    TOwnedPtr<TLabel> label(new TLabel(nullptr));
+    label->Font()->SetName(songTi);
+    label->SetCaption("Orvane");
+    EXPECT_EQ(label->Width(), 36);
+    EXPECT_EQ(label->Height(), 12);
+    label->SetCaption("a&&b"); // shows "a&b"
+    EXPECT_EQ(label->Width(), 18);
+}
+
+class RadioGroups : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = new TForm(nullptr);
+        form->SetBorderStyle(bsNone);
+        form->SetBounds(0, 0, 300, 100);
+        for (int group = 0; group < 2; ++group) {
+            auto* panel = new TPanel(form);
+            panel->SetParent(form);
+            panel->SetBounds(0, group * 50, 300, 50);
+            for (int i = 0; i < 3; ++i) {
+                auto* radio = new TRadioButton(form);
+                radio->SetParent(panel);
+                radio->SetBounds(i * 100, 10, 90, 20);
+                radio->OnClick = [this, radio](TObject*) { clicks.push_back(radio); };
+                radios[group][i] = radio;
+            }
+        }
+        form->Show();
+    }
+    void TearDown() override { form->Free(); }
+
+    TForm* form;
+    TRadioButton* radios[2][3];
+    std::vector<TRadioButton*> clicks;
+};
+
+TEST_F(RadioGroups, CheckingOneClearsTheOthersOfItsParentOnly) {
+    radios[0][0]->SetChecked(true);
+    radios[1][2]->SetChecked(true);
+    radios[0][1]->SetChecked(true);
+    EXPECT_FALSE(radios[0][0]->Checked());
+    EXPECT_TRUE(radios[0][1]->Checked());
+    EXPECT_TRUE(radios[1][2]->Checked());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(radios[0][i]->TabStop(), i == 1) << i;
+    EXPECT_EQ(radios[0][1]->Widget()->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(radios[0][0]->Widget()->focusPolicy(), Qt::ClickFocus);
+}
+
+TEST_F(RadioGroups, ClickChecksOnceAndAClickOnTheCheckedOneChangesNothing) {
+    QTest::mouseClick(radios[0][2]->Widget(), Qt::LeftButton, {}, QPoint(8, 10));
+    QTest::mouseClick(radios[0][2]->Widget(), Qt::LeftButton, {}, QPoint(8, 10));
+    EXPECT_TRUE(radios[0][2]->Checked());
+    EXPECT_EQ(clicks, std::vector<TRadioButton*>{radios[0][2]});
+}
+
+class EditBox : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = new TForm(nullptr);
+        form->SetBorderStyle(bsNone);
+        edit = new TEdit(form);
+        edit->SetParent(form);
+        edit->OnKeyPress = [this](TObject*, char& key) {
+            keys.push_back(key);
+            if (key == 'x')
+                key = 0;
+        };
+        form->Show();
+    }
+    void TearDown() override { form->Free(); }
+
+    TForm* form;
+    TEdit* edit;
+    std::string keys;
+};
+
+TEST_F(EditBox, KeyPressGetsTypedCharactersAndMaySwallowThem) {
+    QTest::keyClicks(edit->Widget(), "1x2");
+    QTest::keyClick(edit->Widget(), Qt::Key_Return);
+    EXPECT_EQ(keys, std::string("1x2\r"));
+    EXPECT_EQ(edit->Text(), "12");
+}
+
+TEST_F(EditBox, TextIsGbkAndCharactersWithoutAGbkFormBecomeQuestionMarks) {
+    edit->SetText("\xB1\xB1\xBE\xA9"); // "北京"
+    EXPECT_EQ(static_cast<QLineEdit*>(edit->Widget())->text(), QString::fromUtf8("北京"));
+    EXPECT_TRUE(edit->TextIsGbk());
+    static_cast<QLineEdit*>(edit->Widget())->setText(QString::fromUtf8("13\U0001F600\u0E01"));
+    EXPECT_EQ(edit->Text(), "13??");
+    EXPECT_FALSE(edit->TextIsGbk());
+}
+
+struct ShellCase {
+    const char* name;
+    const char* url;
+    bool handedOn;
+};
+
+class ShellOpenSchemes : public ::testing::TestWithParam<ShellCase> {};
+
+TEST_P(ShellOpenSchemes, OnlyWebAndMailLinksAreHandedOn) {
+    TWindowSystemRecorder recorder;
+    TWindowSystemOverride installed(recorder);
+    EXPECT_EQ(ShellOpen(GetParam().url), GetParam().handedOn);
+    EXPECT_EQ(recorder.commands.size(), GetParam().handedOn ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShellOpenSchemes,
+    ::testing::Values(ShellCase{"Http", "http://example.org/", true},
+                      ShellCase{"HttpsUpperCase", "HTTPS://example.org/", true},
+                      ShellCase{"Mailto", "mailto:a@example.org?subject=%E5%85%B3", true},
+                      ShellCase{"File", "file:///etc/passwd", false},
+                      ShellCase{"Javascript", "javascript:alert(1)", false},
+                      ShellCase{"CommandLine", "cmd.exe /c del", false},
+                      ShellCase{"Empty", "", false}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+TEST(ParentProperties, ColourAndFontFollowTheParentUntilSetOnTheControl) {
+    TOwnedPtr<TForm> form(new TForm(nullptr));
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetParentColor(true);
+    auto* label = new TLabel(form.get());
+    label->SetParent(panel);
+
+    form->SetColor(0x00EAEAEA);
+    form->Font()->SetHeight(-15);
+    EXPECT_EQ(panel->Color(), 0x00EAEAEA);
+    EXPECT_EQ(label->Color(), 0x00EAEAEA);
+    EXPECT_EQ(label->Font()->Height(), -15);
+
+    label->Font()->SetColor(clBlue);
+    EXPECT_FALSE(label->ParentFont());
+    form->Font()->SetHeight(-12);
+    EXPECT_EQ(label->Font()->Height(), -15);
+    EXPECT_EQ(panel->Font()->Height(), -12);
+    label->SetParentFont(true);
+    EXPECT_EQ(label->Font()->Height(), -12);
+    EXPECT_EQ(label->Font()->Color(), clWindowText);
+}
+
+TEST(Mouse, ReleaseInsideClicksAndADoubleClickIsNoSecondClick) {
+    TOwnedPtr<TForm> form(new TForm(nullptr));
+    auto* label = new TLabel(form.get());
+    label->SetParent(form.get());
+    label->SetAutoSize(false);
+    label->SetBounds(0, 0, 50, 20);
+    std::vector<std::string> events;
+    label->OnClick = [&](TObject*) { events.push_back("click"); };
+    label->OnDblClick = [&](TObject*) { events.push_back("double"); };
+    label->OnMouseDown = [&](TObject*, TMouseButton button, TShiftState shift, int x, int y) {
+        events.push_back(std::string(button == mbLeft ? "left" : "other") +
+                         (shift.testFlag(ssDouble) ? " double" : "") + " down at " +
+                         std::to_string(x) + "," + std::to_string(y));
+    };
+    form->Show();
+    // As the window system sends a double click: press, release, double click, release.
+    QTest::mouseClick(label->Widget(), Qt::LeftButton, {}, QPoint(5, 6));
+    QTest::mouseDClick(label->Widget(), Qt::LeftButton, {}, QPoint(5, 6));
+    QTest::mouseRelease(label->Widget(), Qt::LeftButton, {}, QPoint(5, 6));
+    EXPECT_EQ(events, (std::vector<std::string>{"left down at 5,6", "click", "double",
+                                                "left double down at 5,6"}));
+}
+
+} // namespace
