@@ -18,9 +18,13 @@ namespace {
 // font has those metrics on this platform.
 const char* const substituteFont = "WenQuanYi Zen Hei Mono";
 
-void InstallFontSubstitutes() {
+void InstallFonts() {
     QFont::insertSubstitution(QString::fromUtf8("宋体"), QString::fromLatin1(substituteFont));
     QFont::insertSubstitution(QStringLiteral("SimSun"), QString::fromLatin1(substituteFont));
+    // Message boxes and anything else Qt draws by itself use the same font.
+    QFont font(QString::fromLatin1(substituteFont));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
 }
 
 } // namespace
@@ -29,7 +33,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     if (!QApplication::instance())
         qtApplication_ = std::make_unique<QApplication>(argc, argv);
     Application = this;
-    InstallFontSubstitutes();
+    InstallFonts();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      this, &TApplication::DoIdle);
 }
@@ -48,7 +52,6 @@ void TApplication::SetTitle(const AnsiString& title) {
     if (title == title_)
         return;
     title_ = title;
-    QApplication::setApplicationDisplayName(quenlo::GbkToUnicode(title));
 }
 
 void TApplication::Run() {

@@ -6,6 +6,16 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+// Image copies leave the painter's state alone and skip saving it: frames copy many slices.
+template <class Fn> void TCanvas::WithImagePainter(Fn&& draw) {
+    if (painter_) {
+        draw(*painter_);
+    } else if (bitmap_ && !bitmap_->Empty()) {
+        QPainter painter(&bitmap_->Image());
+        draw(painter);
+    }
+}
+
 template <class Fn> void TCanvas::WithPainter(Fn&& draw) {
     if (painter_) {
         painter_->save();
@@ -130,7 +140,7 @@ void TCanvas::CopyRect(const TRect& destRect, TCanvas* source, const TRect& sour
     if (!source || !source->bitmap_ || source->bitmap_->Empty())
         return;
     const QImage& image = source->bitmap_->Image();
-    WithPainter([&](QPainter& painter) {
+    WithImagePainter([&](QPainter& painter) {
         painter.drawImage(
             QRect(destRect.Left, destRect.Top, destRect.Width(), destRect.Height()), image,
             QRect(sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height()));
@@ -140,11 +150,11 @@ void TCanvas::CopyRect(const TRect& destRect, TCanvas* source, const TRect& sour
 void TCanvas::Draw(int x, int y, TBitmap* bitmap) {
     if (!bitmap || bitmap->Empty())
         return;
-    WithPainter([&](QPainter& painter) { painter.drawImage(x, y, bitmap->Image()); });
+    WithImagePainter([&](QPainter& painter) { painter.drawImage(x, y, bitmap->Image()); });
 }
 
 void TCanvas::DrawImage(int x, int y, const QImage& image) {
-    WithPainter([&](QPainter& painter) { painter.drawImage(x, y, image); });
+    WithImagePainter([&](QPainter& painter) { painter.drawImage(x, y, image); });
 }
 
 TColor TCanvas::Pixel(int x, int y) const {

@@ -91,6 +91,7 @@ public:
 
 private:
     template <class Fn> void WithPainter(Fn&& draw);
+    template <class Fn> void WithImagePainter(Fn&& draw);
     void SetupText(QPainter& painter);
 
     QPainter* painter_ = nullptr;

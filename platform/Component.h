@@ -60,8 +60,8 @@ public:
     // True while a description is being applied to this component.
     bool Loading() const { return loading_; }
     void SetLoading(bool loading) { loading_ = loading; }
-    // Called once a description has been applied to this component.
-    virtual void Loaded() {}
+    // Called once a description has been applied to this component; ends Loading().
+    virtual void Loaded() { loading_ = false; }
 
 private:
     TComponent* owner_ = nullptr;

@@ -175,6 +175,7 @@ void TControl::SetBoundsFromLayout(const TRect& bounds) {
 }
 
 void TControl::ChangeBounds(int left, int top, int width, int height, bool explicitChange) {
+    ConstrainSize(width, height);
     width = std::max(width, 0);
     height = std::max(height, 0);
     const bool moved = left != left_ || top != top_;
@@ -207,6 +208,8 @@ void TControl::StoreBounds(int left, int top, int width, int height) {
     if (resized)
         Resize();
 }
+
+void TControl::ConstrainSize(int&, int&) const {}
 
 void TControl::ApplyGeometry() {
     if (widget_)

@@ -154,6 +154,8 @@ protected:
     virtual void EnabledChanged();
     virtual void HintChanged();
 
+    // Adjusts a new size before it is taken (auto-sized controls keep their own).
+    virtual void ConstrainSize(int& width, int& height) const;
     // Puts the widget where the bounds say; forms place their window instead.
     virtual void ApplyGeometry();
     // Bounds from the parent's layout: no new anchor origin.

@@ -163,5 +163,7 @@ void TEdit::ColorChanged() {
     TWinControl::ColorChanged();
     QPalette palette = EditWidget()->palette();
     palette.setColor(QPalette::Base, ToQColor(Color()));
+    palette.setColor(QPalette::Highlight, ToQColor(clHighlight));
+    palette.setColor(QPalette::HighlightedText, ToQColor(clHighlightText));
     EditWidget()->setPalette(palette);
 }

@@ -53,14 +53,26 @@ void TLabel::Loaded() {
 }
 
 void TLabel::AdjustSize() {
-    if (!autoSize_ || Loading())
-        return;
+    if (autoSize_ && !Loading())
+        SetBounds(Left(), Top(), Width(), Height()); // ConstrainSize supplies the text's size
+}
+
+QSize TLabel::TextSize() const {
     QString text = quenlo::GbkToUnicode(Caption());
     text.replace(QLatin1String("&&"), QString(QChar(1)));
     text.remove(QLatin1Char('&'));
     text.replace(QChar(1), QLatin1Char('&'));
-    const int width = QFontMetrics(Font()->ToQFont()).horizontalAdvance(text);
-    SetBounds(Left(), Top(), width, Font()->PixelHeight());
+    return {QFontMetrics(Font()->ToQFont()).horizontalAdvance(text), Font()->PixelHeight()};
+}
+
+// An auto-sized label is as wide as its text and as high as the font's characters, whatever
+// its anchors or a description ask.
+void TLabel::ConstrainSize(int& width, int& height) const {
+    if (!autoSize_ || Loading())
+        return;
+    const QSize size = TextSize();
+    width = size.width();
+    height = size.height();
 }
 
 void TLabel::Paint() {

@@ -2,6 +2,8 @@
 
 #include "platform/GraphicControl.h"
 
+#include <QSize>
+
 // A line of text. "&x" in the caption underlines x and "&&" shows "&", as labels show
 // accelerators. With AutoSize the label is as wide as its text and as high as the font's
 // character height.
@@ -29,9 +31,11 @@ protected:
     void TextChanged() override;
     void FontChanged() override;
     void Loaded() override;
+    void ConstrainSize(int& width, int& height) const override;
 
 private:
     void AdjustSize();
+    QSize TextSize() const;
 
     TAlignment alignment_ = taLeftJustify;
     TTextLayout layout_ = tlTop;

@@ -1,6 +1,7 @@
 #include "platform/Vcl.h"
 #include "tests/platform/TestApplication.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
@@ -188,6 +189,54 @@ TEST(Mouse, ReleaseInsideClicksAndADoubleClickIsNoSecondClick) {
     QTest::mouseRelease(label->Widget(), Qt::LeftButton, {}, QPoint(5, 6));
     EXPECT_EQ(events, (std::vector<std::string>{"left down at 5,6", "click", "double",
                                                 "left double down at 5,6"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TabOrder, FollowsTabOrderDepthFirstAndSkipsUncheckedRadioButtons) {
+    TOwnedPtr<TForm> form(new TForm(nullptr));
+    auto* toolBar = new TPanel(form.get());
+    toolBar->SetParent(form.get());
+    auto* list = new TListBox(form.get());
+    list->SetParent(form.get());
+    auto* edit = new TEdit(form.get());
+    edit->SetParent(toolBar);
+    auto* postCode = new TRadioButton(form.get());
+    postCode->SetParent(toolBar);
+    auto* idCard = new TRadioButton(form.get());
+    idCard->SetParent(toolBar);
+    idCard->SetTabOrder(1);
+    list->SetTabOrder(0);
+    EXPECT_EQ(list->TabOrder(), 0);
+    EXPECT_EQ(toolBar->TabOrder(), 1);
+    EXPECT_EQ(idCard->TabOrder(), 1);
+    EXPECT_EQ(postCode->TabOrder(), 2);
+
+    idCard->SetChecked(true);
+    form->Show();
+    QApplication::setActiveWindow(form->Widget());
+    list->SetFocus();
+    std::vector<QWidget*> visited;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(visited, (std::vector<QWidget*>{edit->Widget(), idCard->Widget(), list->Widget()}));
+}
+
+TEST(Label, AutoSizedLabelKeepsItsTextHeightWhenAnchorsStretchIt) {
+    TOwnedPtr<TPanel> frame(new TPanel(nullptr));
+    frame->SetBounds(0, 0, 228, 12);
+    frame->SetBevelOuter(bvNone);
+    auto* link = new TLabel(frame.get());
+    link->SetParent(frame.get());
+    link->Font()->SetName(songTi);
+    link->SetCaption("Orvane");
+    link->SetAnchors(akLeft | akTop | akBottom);
+    frame->SetHeight(15);
+    EXPECT_EQ(link->Height(), 12);
 }
 
 } // namespace

@@ -74,3 +74,40 @@ TEST(Form, ConstraintsLimitTheSize) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Form, WindowStateFollowsTheWindowAndMinimizeTakesEveryWindow) {
+    TOwnedPtr<TForm> form(new TForm(nullptr));
+    form->Show();
+    EXPECT_EQ(form->WindowState(), wsNormal);
+    form->SetWindowState(wsMaximized);
+    EXPECT_EQ(form->WindowState(), wsMaximized);
+    form->SetWindowState(wsNormal);
+    Application->Minimize();
+    EXPECT_EQ(form->WindowState(), wsMinimized);
+}
+
+TEST(Form, ClosingTheMainFormEndsTheMessageLoop) {
+    TForm* form = nullptr;
+    Application->CreateForm(&form);
+    ASSERT_EQ(Application->MainForm(), form);
+    QTimer::singleShot(0, [form] { form->Close(); });
+    Application->Run(); // returns once the form is closed
+    EXPECT_FALSE(form->Visible());
+    EXPECT_TRUE(Application->Terminated());
+    form->Free();
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST(Screen, WorkAreaComesFromTheWindowSystem) {
+    TWindowSystemRecorder recorder;
+    TWindowSystemOverride installed(recorder);
+    recorder.workArea = Rect(10, 20, 1034, 758);
+    EXPECT_EQ(Screen->WorkAreaLeft(), 10);
+    EXPECT_EQ(Screen->WorkAreaTop(), 20);
+    EXPECT_EQ(Screen->WorkAreaWidth(), 1024);
+    EXPECT_EQ(Screen->WorkAreaHeight(), 738);
+}
+
+} // namespace

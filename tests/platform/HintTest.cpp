@@ -17,6 +17,7 @@ protected:
         panel->SetHint("status");
         plain = new TLabel(panel);
         plain->SetParent(panel);
+        plain->SetAutoSize(false);
         plain->SetBounds(10, 10, 50, 20);
         radio = new TRadioButton(panel);
         radio->SetParent(panel);
@@ -24,6 +25,7 @@ protected:
         radio->SetHint("short|long text");
         disabled = new TLabel(panel);
         disabled->SetParent(panel);
+        disabled->SetAutoSize(false);
         disabled->SetBounds(200, 10, 50, 20);
         disabled->SetHint("disabled hint");
         disabled->SetEnabled(false);
@@ -67,6 +69,32 @@ TEST_F(HintRouting, EnterAndLeaveGoToTheControlUnderThePointer) {
     PointAt(100 + 25, 100 + 100 + 15);
     PointAt(100 + 110, 100 + 100 + 15);
     EXPECT_EQ(events, (std::vector<std::string>{"enter", "leave"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HintRouting, HintOfOnlyABarHasAnEmptyLongPart) {
+    PointAt(100 + 110, 100 + 100 + 15);
+    radio->SetHint("|");
+    PointAt(100 + 111, 100 + 100 + 15);
+    EXPECT_EQ(hints, (std::vector<AnsiString>{"long text", ""}));
+}
+
+TEST_F(HintRouting, PointerOutsideEveryWindowGivesNoHint) {
+    PointAt(100 + 20, 100 + 100 + 15);
+    PointAt(5000, 5000);
+    EXPECT_EQ(hints, (std::vector<AnsiString>{"status", ""}));
+}
+
+TEST_F(HintRouting, ApplicationEventsPassTheHintEventOn) {
+    TOwnedPtr<TApplicationEvents> events(new TApplicationEvents(nullptr));
+    int calls = 0;
+    events->OnHint = [&](TObject*) { ++calls; };
+    PointAt(100 + 20, 100 + 100 + 15);
+    PointAt(100 + 110, 100 + 100 + 15);
+    EXPECT_EQ(calls, 2);
 }
 
 } // namespace
