@@ -32,7 +32,8 @@ void Pump(int milliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000) {
+// Generous: the tests share a loaded machine with the rest of the suite.
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 15000) {
     QElapsedTimer timer;
     timer.start();
     while (!done() && timer.elapsed() < milliseconds)
@@ -43,6 +44,35 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000) {
 std::string At(TPoint p) {
     return std::to_string(p.X) + " " + std::to_string(p.Y);
 }
+
+// The real window system, counting the move and size loops that the frame starts.
+class TLoopCounter : public TWindowSystem {
+public:
+    explicit TLoopCounter(TWindowSystem& real) : real_(real) {}
+
+    void StartSystemMove(TForm* form) override {
+        ++Loops;
+        real_.StartSystemMove(form);
+    }
+    void StartSystemResize(TForm* form, int edge) override {
+        ++Loops;
+        real_.StartSystemResize(form, edge);
+    }
+    void ReleaseCapture() override { real_.ReleaseCapture(); }
+    TPoint CursorPos() const override { return real_.CursorPos(); }
+    TRect WindowRect(TForm* form) const override { return real_.WindowRect(form); }
+    TRect WorkArea() const override { return real_.WorkArea(); }
+    int ColorDepth() const override { return real_.ColorDepth(); }
+    void ShowErrorBox(const QString& caption, const QString& text) override {
+        real_.ShowErrorBox(caption, text);
+    }
+    bool OpenUrl(const QString& url) override { return real_.OpenUrl(url); }
+
+    int Loops = 0;
+
+private:
+    TWindowSystem& real_;
+};
 
 class FrameOnX : public testing::Test {
 protected:
@@ -68,6 +98,8 @@ protected:
     void SetUp() override {
         if (!skipReason.empty())
             GTEST_SKIP() << skipReason;
+        loops = std::make_unique<TLoopCounter>(WindowSystem());
+        installed = std::make_unique<TWindowSystemOverride>(*loops);
         form.reset(TKwForm::Create<TSetupForm>(nullptr));
         form->SetCaption("Quenlo v1.1.7");
         form->SetBounds(200, 150, 524, 396);
@@ -86,8 +118,10 @@ protected:
         Pump(100);
         ASSERT_TRUE(session->Xdotool("mousemove " + At(from)));
         Pump(200);
+        const int loopsBefore = loops->Loops;
         ASSERT_TRUE(session->Xdotool("mousedown 1"));
-        Pump(300);
+        ASSERT_TRUE(WaitFor([&] { return loops->Loops > loopsBefore; })) << "no loop started";
+        Pump(200); // the window manager takes the pointer
         ASSERT_TRUE(
             session->Xdotool("mousemove " + At({(from.X + to.X) / 2, (from.Y + to.Y) / 2})));
         Pump(200);
@@ -101,6 +135,8 @@ protected:
 
     static inline XSession* session = nullptr;
     static inline std::string skipReason;
+    std::unique_ptr<TLoopCounter> loops;
+    std::unique_ptr<TWindowSystemOverride> installed;
     TOwnedPtr<TKwForm> form;
 };
 
