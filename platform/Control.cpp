@@ -2,6 +2,7 @@
 
 #include "platform/ControlWidget.h"
 #include "platform/WinControl.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Gbk.h"
 
 #include <QHash>
@@ -133,6 +134,10 @@ void TControl::SetWidget(QWidget* widget) {
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_)
         return;
+    for (const TControl* above = parent; above; above = above->Parent()) {
+        if (above == this)
+            throw quenlo::Exception("Control cannot have itself as parent");
+    }
     TWinControl* oldParent = parent_;
     RemoveFromParent();
     if (parent) {
@@ -175,9 +180,13 @@ void TControl::SetBoundsFromLayout(const TRect& bounds) {
 }
 
 void TControl::ChangeBounds(int left, int top, int width, int height, bool explicitChange) {
+    // Qt's own limit on widget sizes; it also keeps right and bottom edges within int.
+    constexpr int limit = QWIDGETSIZE_MAX;
+    left = std::clamp(left, -limit, limit);
+    top = std::clamp(top, -limit, limit);
     ConstrainSize(width, height);
-    width = std::max(width, 0);
-    height = std::max(height, 0);
+    width = std::clamp(width, 0, limit);
+    height = std::clamp(height, 0, limit);
     const bool moved = left != left_ || top != top_;
     const bool resized = width != width_ || height != height_;
     if (!moved && !resized) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Gbk.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -20,6 +21,7 @@ void TFont::SetColor(TColor color) {
 }
 
 void TFont::SetHeight(int height) {
+    height = std::clamp(height, -MaxPixelHeight, MaxPixelHeight);
     if (height == height_)
         return;
     height_ = height;
@@ -55,6 +57,7 @@ int TFont::Size() const {
 }
 
 void TFont::SetSize(int points) {
+    points = std::clamp(points, -MaxPixelHeight, MaxPixelHeight);
     SetHeight(-(points * PixelsPerInch + 36) / 72);
 }
 

@@ -26,6 +26,8 @@ class TFont : public QObject {
 
 public:
     static constexpr int PixelsPerInch = 96;
+    // Heights beyond this are taken as this.
+    static constexpr int MaxPixelHeight = 4096;
 
     TFont();
 

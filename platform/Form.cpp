@@ -271,6 +271,11 @@ void TForm::SetWindowState(TWindowState state) {
 
 void TForm::Show() {
     SetVisible(true);
+    // The first tab stop starts with the focus, as on the desktop this program comes from.
+    if (!Widget()->focusWidget()) {
+        if (TWinControl* first = FirstTabStop())
+            first->SetFocus();
+    }
     Widget()->raise();
     Widget()->activateWindow();
 }

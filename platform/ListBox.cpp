@@ -52,6 +52,7 @@ int TListBox::ItemHeight() const {
 }
 
 void TListBox::SetItemHeight(int height) {
+    height = std::min(height, 255); // the most a list line can be high
     if (height == itemHeight_ || height <= 0)
         return;
     itemHeight_ = height;

@@ -1,9 +1,11 @@
 #include "platform/Painting.h"
 
+#include <algorithm>
+
 namespace {
 
 void Frame3D(TCanvas& canvas, TRect& rect, TColor topLeft, TColor bottomRight, int width) {
-    for (int i = 0; i < width; ++i) {
+    for (int i = 0; i < width && rect.Width() > 0 && rect.Height() > 0; ++i) {
         canvas.Brush()->SetColor(topLeft);
         canvas.FillRect(Rect(rect.Left, rect.Top, rect.Right - 1, rect.Top + 1));
         canvas.FillRect(Rect(rect.Left, rect.Top, rect.Left + 1, rect.Bottom - 1));
@@ -27,6 +29,7 @@ void DrawBevel(TCanvas& canvas, TRect& rect, TBevelCut cut, int width) {
         Frame3D(canvas, rect, clBtnShadow, clBtnHighlight, width);
         return;
     case bvSpace:
+        width = std::min({width, rect.Width(), rect.Height()});
         rect = Rect(rect.Left + width, rect.Top + width, rect.Right - width, rect.Bottom - width);
         return;
     }

@@ -2,6 +2,10 @@
 
 #include "platform/Painting.h"
 
+#include <QWidget>
+
+#include <algorithm>
+
 TPanel::TPanel(TComponent* AOwner) : TCustomControl(AOwner) {
     SetColor(clBtnFace);
     SetBounds(0, 0, 185, 41);
@@ -22,6 +26,7 @@ void TPanel::SetBevelInner(TBevelCut bevel) {
 }
 
 void TPanel::SetBevelWidth(int width) {
+    width = std::min(width, QWIDGETSIZE_MAX);
     if (width == bevelWidth_ || width < 1)
         return;
     bevelWidth_ = width;
@@ -29,6 +34,7 @@ void TPanel::SetBevelWidth(int width) {
 }
 
 void TPanel::SetBorderWidth(int width) {
+    width = std::min(width, QWIDGETSIZE_MAX);
     if (width == borderWidth_ || width < 0)
         return;
     borderWidth_ = width;

@@ -27,6 +27,7 @@ void TSpeedButton::SetNumGlyphs(int count) {
 }
 
 void TSpeedButton::SetSpacing(int spacing) {
+    spacing = std::clamp(spacing, -1, QWIDGETSIZE_MAX);
     if (spacing == spacing_)
         return;
     spacing_ = spacing;
@@ -34,6 +35,7 @@ void TSpeedButton::SetSpacing(int spacing) {
 }
 
 void TSpeedButton::SetMargin(int margin) {
+    margin = std::clamp(margin, -1, QWIDGETSIZE_MAX);
     if (margin == margin_)
         return;
     margin_ = margin;

@@ -201,6 +201,18 @@ void TWinControl::UpdateTabChain() {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
+TWinControl* TWinControl::FirstTabStop() const {
+    for (TWinControl* child : tabList_) {
+        if (!child->Visible() || !child->Enabled())
+            continue;
+        if (child->TabStop())
+            return child;
+        if (TWinControl* inner = child->FirstTabStop())
+            return inner;
+    }
+    return nullptr;
+}
+
 bool TWinControl::Focused() const {
     return Widget() && Widget()->hasFocus();
 }

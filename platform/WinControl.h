@@ -35,6 +35,8 @@ public:
     void SetTabOrder(int order);
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool tabStop);
+    // The first control in tab order (depth first) that is a visible, enabled tab stop.
+    TWinControl* FirstTabStop() const;
     bool Focused() const;
     bool CanFocus() const;
     void SetFocus();

@@ -82,6 +82,15 @@ TEST(Control, ControlListKeepsGraphicControlsFirstThenWindowedInInsertionOrder) 
     EXPECT_EQ(form->Controls(3), edit);
 }
 
+TEST(Control, AControlCannotGoInsideItself) {
+    TOwnedPtr<TPanel> outer(new TPanel(nullptr));
+    auto* inner = new TPanel(outer.get());
+    inner->SetParent(outer.get());
+    EXPECT_THROW(outer->SetParent(inner), quenlo::Exception);
+    EXPECT_THROW(outer->SetParent(outer.get()), quenlo::Exception);
+    EXPECT_EQ(outer->Parent(), nullptr);
+}
+
 TEST(Control, FromWidgetFindsTheControlOfAnInnerWidget) {
     TOwnedPtr<TForm> form(new TForm(nullptr));
     auto* list = new TListBox(form.get());

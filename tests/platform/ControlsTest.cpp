@@ -217,7 +217,7 @@ TEST(TabOrder, FollowsTabOrderDepthFirstAndSkipsUncheckedRadioButtons) {
     idCard->SetChecked(true);
     form->Show();
     QApplication::setActiveWindow(form->Widget());
-    list->SetFocus();
+    EXPECT_EQ(QApplication::focusWidget(), list->Widget()) << "the first tab stop starts focused";
     std::vector<QWidget*> visited;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -237,6 +237,51 @@ TEST(Label, AutoSizedLabelKeepsItsTextHeightWhenAnchorsStretchIt) {
     link->SetAnchors(akLeft | akTop | akBottom);
     frame->SetHeight(15);
     EXPECT_EQ(link->Height(), 12);
+}
+
+} // namespace
+
+namespace {
+
+// Values a corrupted description could carry: the controls keep sane geometry and still paint.
+TEST(BadValues, ExtremePropertyValuesNeitherOverflowNorHang) {
+    TOwnedPtr<TForm> form(new TForm(nullptr));
+    form->SetBorderStyle(bsNone);
+    form->SetBounds(0, 0, 200, 100);
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    auto* list = new TListBox(form.get());
+    list->SetParent(panel);
+    list->Items()->Add("line");
+    auto* button = new TSpeedButton(form.get());
+    button->SetParent(panel);
+    button->SetCaption("x");
+    auto* label = new TLabel(form.get());
+    label->SetParent(panel);
+    label->SetCaption("x");
+    const int big = std::numeric_limits<int>::max();
+    const int small = std::numeric_limits<int>::min();
+    for (TControl* control : std::initializer_list<TControl*>{panel, list, button, label}) {
+        control->SetBounds(big, small, big, big);
+        control->SetLeft(small);
+        control->Font()->setProperty("Height", small);
+        control->Font()->setProperty("Size", big);
+    }
+    panel->setProperty("BorderWidth", big);
+    panel->setProperty("BevelWidth", big);
+    panel->setProperty("BevelInner", QVariant::fromValue(bvSpace));
+    list->setProperty("ItemHeight", big);
+    list->setProperty("Style", QVariant::fromValue(lbOwnerDrawFixed));
+    list->SetAlign(alClient);
+    button->setProperty("Spacing", big);
+    button->setProperty("Margin", big);
+    form->Show();
+    EXPECT_LE(panel->Width(), QWIDGETSIZE_MAX);
+    EXPECT_GE(panel->Left(), -QWIDGETSIZE_MAX);
+    EXPECT_EQ(list->ItemHeight(), 255);
+    for (TControl* control : std::initializer_list<TControl*>{panel, list, button, label})
+        control->SetBounds(0, 0, 50, 40);
+    EXPECT_FALSE(form->Widget()->grab().isNull());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/forms/FormError.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace quenlo {
 namespace {
@@ -58,6 +59,7 @@ TEST(FormParser, ReadsNestedBlocksPropertiesAndPlaces) {
 }
 
 struct ValueCase {
+    friend void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* source;
     Kind kind;
@@ -113,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ValueCase>& info) { return info.param.name; });
 
 struct ErrorCase {
+    friend void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* source;
     const char* message;

@@ -6,6 +6,7 @@
 #include "platform/forms/FormError.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -83,6 +84,7 @@ TEST_F(FormReader, BindsHandlersOnTheClassThatOwnsTheDescription) {
 #define BROKEN_FORM "object BrokenForm: TBrokenForm\n"
 
 struct BrokenCase {
+    friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* text;
     const char* message;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace quenlo {
@@ -80,6 +81,7 @@ TEST(HandlerBinding, DoesNothingOnceTheHandlerOwnerIsGone) {
 }
 
 struct HandlerErrorCase {
+    friend void PrintTo(const HandlerErrorCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* line;
     const char* message;

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace quenlo {
 namespace {
@@ -100,6 +101,7 @@ TEST(PropertyWriter, SetsEachKindOfProperty) {
 }
 
 struct WriteErrorCase {
+    friend void PrintTo(const WriteErrorCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* line;
     const char* message;

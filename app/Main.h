@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/KwAuthor.h"
+#include "framework/KwToolMainFormBaseB.h"
+#include "lookup/FindCommand.h"
+#include "lookup/KeyedTextTable.h"
+#include "lookup/MobileSegmentTable.h"
+#include "platform/Edit.h"
+#include "platform/ListBox.h"
+#include "platform/RadioButton.h"
+#include "platform/SpeedButton.h"
+
+#include <memory>
+#include <optional>
+
+// The query window: an edit box, five radio buttons choosing the kind of lookup, a Find button
+// and the result list, on a tool main window. It owns the five reference tables, loaded when
+// the window is created, and runs the Find command on them.
+class TfrmMain : public TKwToolMainFormB {
+    Q_OBJECT
+    // Components of the window's description, stored here by name as they are created.
+    Q_PROPERTY(TEdit* txtNum MEMBER txtNum)
+    Q_PROPERTY(TRadioButton* rbMobile MEMBER rbMobile)
+    Q_PROPERTY(TRadioButton* rbCity MEMBER rbCity)
+    Q_PROPERTY(TRadioButton* rbCountry MEMBER rbCountry)
+    Q_PROPERTY(TSpeedButton* btnFind MEMBER btnFind)
+    Q_PROPERTY(TListBox* lstResult MEMBER lstResult)
+    Q_PROPERTY(TKwAuthorFrame* Author MEMBER Author)
+    Q_PROPERTY(TRadioButton* rbIDCard MEMBER rbIDCard)
+    Q_PROPERTY(TRadioButton* rbPostCode MEMBER rbPostCode)
+
+public:
+    explicit TfrmMain(TComponent* AOwner);
+    ~TfrmMain() override;
+
+    TEdit* txtNum = nullptr;
+    TRadioButton* rbMobile = nullptr;
+    TRadioButton* rbCity = nullptr;
+    TRadioButton* rbCountry = nullptr;
+    TSpeedButton* btnFind = nullptr;
+    TListBox* lstResult = nullptr;
+    TKwAuthorFrame* Author = nullptr;
+    TRadioButton* rbIDCard = nullptr;
+    TRadioButton* rbPostCode = nullptr;
+
+    Q_INVOKABLE void FormCreate(TObject* Sender);
+    Q_INVOKABLE void FormDestroy(TObject* Sender);
+    Q_INVOKABLE void txtNumKeyPress(TObject* Sender, char& Key);
+    Q_INVOKABLE void btnFindClick(TObject* Sender);
+
+    // The result line shown when the edit box holds characters without a GBK form, which no
+    // table can contain: the query is not run, so such text never matches anything.
+    static const char* const UnsupportedTextMessage;
+
+private:
+    std::optional<quenlo::LookupMode> SelectedMode() const;
+    quenlo::LookupTables Tables() const;
+
+    std::unique_ptr<quenlo::KeyedTextTable> CountryTable;
+    std::unique_ptr<quenlo::KeyedTextTable> CityTable;
+    std::unique_ptr<quenlo::KeyedTextTable> PostCodeTable;
+    std::unique_ptr<quenlo::KeyedTextTable> IDCardTable;
+    quenlo::MobileSegmentTable MobileTable;
+};
+
+extern TfrmMain* frmMain;
