@@ -17,6 +17,8 @@ void TKwForm::FormCreate(TObject*) {
     if (!SkinPreset)
         SkinActive = KwSkin().SkinEnabled;
     SkinActive = SkinActive && FrameSuits(FormStyle(), ColorDepth());
+    if (SkinActive)
+        BuildSkinFrame();
 }
 
 std::uint8_t TKwForm::ColorDepth() const {

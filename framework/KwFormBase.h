@@ -5,8 +5,14 @@
 
 #include <cstdint>
 
+class TBitmap;
+class TPanel;
+struct TKwSkin;
+
 // The root of the framework's windows. Its creation handler decides whether the form gets the
-// skinned frame (SkinActive); a form without it is an ordinary platform window.
+// skinned frame (SkinActive); a form without it is an ordinary platform window. The frame is
+// built by KwFormFrame.cpp, painted by KwFormPaint.cpp and handles the mouse in
+// KwFormInteraction.cpp.
 class TKwForm : public TForm {
     Q_OBJECT
 
@@ -16,6 +22,12 @@ public:
 
     // Creation handler, bound by the description; descendants call it from theirs.
     Q_INVOKABLE void FormCreate(TObject* Sender);
+    // Frame handlers, bound by the description; they do nothing without the frame.
+    Q_INVOKABLE void FormPaint(TObject* Sender);
+    Q_INVOKABLE void FormResize(TObject* Sender);
+    Q_INVOKABLE void FormMouseMove(TObject* Sender, Vcl::TShiftState Shift, int X, int Y);
+    Q_INVOKABLE void FormMouseDown(TObject* Sender, Vcl::TMouseButton Button,
+                                   Vcl::TShiftState Shift, int X, int Y);
 
     // Bits per pixel of the display.
     std::uint8_t ColorDepth() const;
@@ -37,6 +49,32 @@ public:
     int ResizeDirection = 0;
     // When set before FormCreate, SkinActive is kept instead of taken from the skin setting.
     bool SkinPreset = false;
+
+private:
+    // Frame construction (KwFormFrame.cpp).
+    void BuildSkinFrame();
+    void RemoveBorderKeepingClientSize();
+    void RaiseConstraintsToSkinMinimum();
+    TPanel* CreateContentPanel();
+    void CreateCaptionLabel();
+    TLabel* CreateCaptionButton(const AnsiString& hint, int index, TNotifyEvent onClick);
+    static void RecolorControls(TControl* control, TColor faceColor, TColor windowColor,
+                                TColor windowFontColor);
+
+    // Frame painting (KwFormPaint.cpp).
+    void PaintCaptionBar(const TKwSkin& skin, int cw);
+    void PaintCaptionGlyphs(const TKwSkin& skin, int cw);
+    void PaintBorders(const TKwSkin& skin, int cw, int ch);
+    void DrawSlice(TBitmap* bitmap, int sourceX, int width, int x, int y);
+
+    // Frame interaction (KwFormInteraction.cpp).
+    void SetResizeCursor(TCursor cursor, int direction);
+    void ResetResizeCursor(TObject* Sender);
+    void CaptionMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void CaptionDblClick(TObject* Sender);
+    void MinimizeClick(TObject* Sender);
+    void MaxRestoreClick(TObject* Sender);
+    void CloseClick(TObject* Sender);
 };
 
 // Whether the skinned frame can be drawn for a form of that style on a display of that depth:

@@ -156,8 +156,10 @@ void TForm::ApplyGeometry() {
         return;
     const QSize extent = FrameExtent();
     ApplyConstraints();
+    // A visible window reports the move at once, which stores the old size as the bounds.
+    const QSize size(std::max(Width() - extent.width(), 0), std::max(Height() - extent.height(), 0));
     widget->move(Left(), Top());
-    widget->resize(std::max(Width() - extent.width(), 0), std::max(Height() - extent.height(), 0));
+    widget->resize(size);
 }
 
 void TForm::ApplyConstraints() {

@@ -18,8 +18,9 @@ TEST(QueryWindow, OpensWithTheVersionInItsCaptionAndTheUsageText) {
     QueryWindow window;
     EXPECT_EQ(Decoded(window.Form().Caption()), "Quenlo v1.1.7");
     EXPECT_EQ(window.Form().Widget()->windowTitle(), "Quenlo v1.1.7");
-    EXPECT_EQ(window.Form().ClientWidth(), 512);
-    EXPECT_EQ(window.Form().ClientHeight(), 360);
+    // Designed 512 x 360; the skinned frame adds its borders and caption bar.
+    EXPECT_EQ(window.Form().ClientWidth(), 524);
+    EXPECT_EQ(window.Form().ClientHeight(), 396);
     EXPECT_TRUE(window.Form().rbMobile->Checked());
     EXPECT_EQ(window.Lines(), UsageText());
 }
@@ -95,9 +96,9 @@ TEST(QueryWindow, WideningStretchesTheEditBoxAndKeepsTheButtonsAtTheRight) {
     QueryWindow window;
     TfrmMain& form = window.Form();
     const int grow = 100;
-    form.Widget()->resize(512 + grow, 360 + 40);
+    form.Widget()->resize(524 + grow, 396 + 40); // with the skinned frame
     QTest::qWait(1);
-    EXPECT_EQ(form.ClientWidth(), 512 + grow);
+    EXPECT_EQ(form.ClientWidth(), 524 + grow);
     EXPECT_EQ(form.txtNum->Left(), 40);
     EXPECT_EQ(form.txtNum->Width(), 81 + grow);
     const std::pair<TControl*, int> right[] = {{form.rbMobile, 128},  {form.rbCity, 210},

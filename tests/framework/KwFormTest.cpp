@@ -28,7 +28,7 @@ TEST(FrameSuits, NotForMdiFormsNorBelowSixteenBitsPerPixel) {
 class KwFormTest : public WindowTest {};
 
 TEST_F(KwFormTest, DescriptionGivesTheDesignDefaults) {
-    const auto form = Make<TKwForm>();
+    const auto form = Make<TPresetForm>(); // without the frame, which grows the window
     EXPECT_EQ(form->Name(), "KwForm");
     EXPECT_EQ(form->Caption(), "KwForm");
     EXPECT_EQ(form->Widget()->size(), QSize(512, 360));
