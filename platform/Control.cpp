@@ -83,14 +83,27 @@ TShiftState ToShiftState(const QMouseEvent& event, bool doubleClick) {
     return shift;
 }
 
+// The first "|" that stands for itself. In GBK a lead byte (0x81-0xFE) takes the next byte with
+// it, and that trail byte may be 0x7C: "眧" is B1 7C, which holds no bar.
+AnsiString::size_type HintBar(const AnsiString& hint) {
+    for (AnsiString::size_type i = 0; i < hint.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(hint[i]);
+        if (byte == '|')
+            return i;
+        if (byte >= 0x81 && byte <= 0xFE)
+            ++i;
+    }
+    return AnsiString::npos;
+}
+
 } // namespace
 
 AnsiString GetShortHint(const AnsiString& hint) {
-    return hint.substr(0, hint.find('|'));
+    return hint.substr(0, HintBar(hint));
 }
 
 AnsiString GetLongHint(const AnsiString& hint) {
-    const auto bar = hint.find('|');
+    const auto bar = HintBar(hint);
     return bar == AnsiString::npos ? hint : hint.substr(bar + 1);
 }
 

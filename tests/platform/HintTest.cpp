@@ -3,6 +3,24 @@
 
 namespace {
 
+// "眧" is B1 7C in GBK: its trail byte is the code of "|" but is no bar.
+TEST(HintParts, SplitAtTheFirstBarThatIsACharacterOfItsOwn) {
+    const struct {
+        AnsiString hint, shortPart, longPart;
+    } cases[] = {
+        {"short|long", "short", "long"},
+        {"|\xB1\xEA\xCC\xE2\xC0\xB8", "", "\xB1\xEA\xCC\xE2\xC0\xB8"},
+        {"no bar", "no bar", "no bar"},
+        {"\xB1\x7C", "\xB1\x7C", "\xB1\x7C"},
+        {"\xB1\x7C|\xB1\x7C", "\xB1\x7C", "\xB1\x7C"},
+        {"a|b|c", "a", "b|c"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetShortHint(c.hint), c.shortPart) << c.hint;
+        EXPECT_EQ(GetLongHint(c.hint), c.longPart) << c.hint;
+    }
+}
+
 // A window with a status panel (hint of its own) holding a label without hint, a radio button
 // with "short|long" and a disabled label with a hint; the pointer comes from a recorder.
 class HintRouting : public ::testing::Test {
