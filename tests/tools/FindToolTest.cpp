@@ -1,4 +1,4 @@
-#include "tools/FindTool.h"
+#include "tests/tools/RunTool.h"
 
 #include "platform/core/Resources.h"
 
@@ -7,22 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace quenlo {
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = RunQuenloFind(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 TEST(QuenloFind, PrintsTheLinesOfTheResultListInUtf8) {
     const Outcome outcome = RunTool({"city", "10"});

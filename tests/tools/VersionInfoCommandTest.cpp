@@ -1,23 +1,9 @@
-#include "tools/FindTool.h"
+#include "tests/tools/RunTool.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace quenlo {
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = RunQuenloFind(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 TEST(QuenloFindVersionInfo, PrintsTheFourteenFieldsOfTheProgram) {
     const Outcome outcome = RunTool({"--version-info", QUENLO_FIND_EXECUTABLE});
