@@ -7,6 +7,7 @@
 #include "lookup/ResultListing.h"
 #include "lookup/TableLoading.h"
 #include "platform/core/Resources.h"
+#include "tests/lookup/ShippedTables.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,24 +17,6 @@ namespace quenlo {
 namespace {
 
 const char* const kTextTables[] = {"Country", "City", "PostCode", "IDCard"};
-
-struct Tables {
-    Tables() {
-        LoadInfoTable(Country, "Country");
-        LoadInfoTable(City, "City");
-        LoadInfoTable(Mobile, "Mobile");
-        LoadInfoTable(PostCode, "PostCode");
-        LoadInfoTable(IDCard, "IDCard");
-    }
-    KeyedTextTable Country, City, PostCode, IDCard;
-    MobileSegmentTable Mobile;
-    LookupTables Pointers{&Country, &City, &PostCode, &IDCard, &Mobile};
-};
-
-const Tables& Loaded() {
-    static const Tables tables;
-    return tables;
-}
 
 // A sink that counts what it is given and keeps nothing: the engine's own cost.
 class CountingSink : public LineSink {
@@ -97,7 +80,7 @@ void BM_IndexOfNameCold(benchmark::State& state) {
 BENCHMARK(BM_IndexOfNameCold);
 
 void BM_IndexOfNameWarm(benchmark::State& state) {
-    const KeyedTextTable& table = Loaded().IDCard;
+    const KeyedTextTable& table = Shipped().IDCard;
     table.IndexOfName("110000");
     for (auto _ : state)
         benchmark::DoNotOptimize(table.IndexOfName("440305"));
@@ -125,10 +108,10 @@ const FindCase kFindCases[] = {
 void BM_FindAndList(benchmark::State& state) {
     const FindCase& c = kFindCases[state.range(0)];
     state.SetLabel(c.label);
-    const Tables& tables = Loaded();
+    const ShippedTables& tables = Shipped();
     LineList list;
     for (auto _ : state) {
-        FindState found = Find(c.input, c.mode, tables.Pointers);
+        FindState found = Find(c.input, c.mode, tables.Tables);
         ListResults(found, list);
         benchmark::DoNotOptimize(list.Count());
     }
@@ -136,9 +119,9 @@ void BM_FindAndList(benchmark::State& state) {
 BENCHMARK(BM_FindAndList)->DenseRange(0, std::size(kFindCases) - 1);
 
 void ListWholeIDCard(benchmark::State& state, LineSink& sink) {
-    const Tables& tables = Loaded();
+    const ShippedTables& tables = Shipped();
     for (auto _ : state) {
-        FindState found = Find("", LookupMode::IDCard, tables.Pointers);
+        FindState found = Find("", LookupMode::IDCard, tables.Tables);
         ListResults(found, sink);
     }
     state.SetItemsProcessed(state.iterations() * tables.IDCard.Count());

@@ -7,6 +7,7 @@
 #include "lookup/TableLoading.h"
 
 #include "TestText.h"
+#include "tests/lookup/ShippedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +20,6 @@ using test::G;
 using test::U;
 using Lines = std::vector<std::string>;
 using M = LookupMode;
-
-struct ShippedTables {
-    ShippedTables() {
-        LoadInfoTable(Country, "Country");
-        LoadInfoTable(City, "City");
-        LoadInfoTable(Mobile, "Mobile");
-        LoadInfoTable(PostCode, "PostCode");
-        LoadInfoTable(IDCard, "IDCard");
-    }
-
-    KeyedTextTable Country, City, PostCode, IDCard;
-    MobileSegmentTable Mobile;
-    LookupTables Tables{&Country, &City, &PostCode, &IDCard, &Mobile};
-};
-
-const ShippedTables& Shipped() {
-    static const ShippedTables tables;
-    return tables;
-}
 
 Lines Query(std::optional<LookupMode> mode, const char* utf8Input) {
     FindState state = Find(G(utf8Input), mode, Shipped().Tables);
