@@ -5,7 +5,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: all setup setup-run build build-asan run test test-plain test-asan bench clean
+.PHONY: all setup setup-run build build-asan run test test-plain test-asan bench package clean
 
 all: build
 
@@ -41,6 +41,9 @@ test: test-plain test-asan
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+package: build
+	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
