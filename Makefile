@@ -3,9 +3,11 @@
 # UndefinedBehaviorSanitizer.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 
-.PHONY: all setup setup-run build build-asan run test test-plain test-asan bench package clean
+.PHONY: all setup setup-run build build-asan run test test-plain test-asan bench fuzz package clean
 
 all: build
 
@@ -45,5 +47,12 @@ bench: build
 package: build
 	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(BUILD)
 
+# Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600); says where findings go.
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUENLO_FUZZ=ON -DQUENLO_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_version_reader fuzz_form_parser fuzz_table
+	scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
