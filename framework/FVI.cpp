@@ -1,5 +1,6 @@
 #include "framework/FVI.h"
 
+#include "platform/core/FixedFileVersion.h"
 #include "platform/core/Gbk.h"
 #include "platform/core/LittleEndian.h"
 #include "platform/core/VersionResource.h"
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace {
-
-// VS_FIXEDFILEINFO: signature, structure version, file version (most, least significant double
-// word), product version, flags, OS, type, subtype, date; 13 double words.
-constexpr std::size_t kFixedFileInfoSize = 52;
-constexpr std::size_t kFileVersionMsAt = 8;
-constexpr std::size_t kFileVersionLsAt = 12;
 
 // Language and code page, two words each.
 constexpr std::size_t kTranslationSize = 4;
@@ -65,13 +60,13 @@ TFileVerInfo::TFileVerInfo(const std::string& FileName) {
         return;
 
     std::span<const std::byte> fixed;
-    if (quenlo::VerQueryValue(info, "\\", fixed) && fixed.size() >= kFixedFileInfoSize) {
-        const std::uint32_t ms = quenlo::Le32(fixed, kFileVersionMsAt);
-        const std::uint32_t ls = quenlo::Le32(fixed, kFileVersionLsAt);
-        Major = static_cast<std::int32_t>(ms >> 16);
-        Minor = static_cast<std::int32_t>(ms & 0xFFFF);
-        Release = static_cast<std::int32_t>(ls >> 16);
-        Build = static_cast<std::int32_t>(ls & 0xFFFF);
+    if (quenlo::VerQueryValue(info, "\\", fixed)) {
+        if (const auto version = quenlo::FixedFileVersion(fixed)) {
+            Major = (*version)[0];
+            Minor = (*version)[1];
+            Release = (*version)[2];
+            Build = (*version)[3];
+        }
     }
 
     std::span<const std::byte> translation;
