@@ -10,7 +10,7 @@ namespace quenlo {
 //   list   TAB, LF and CR as \t, \n and \r, the other control characters (0x00-0x1F, 0x7F) as
 //          \xHH; everything else as it is
 //   tsv    as list, and a backslash as \\, so that a field reads back exactly
-//   json   a JSON string: \" \\ \b \f \n \r \t, the other control characters as \u00HH
+//   json   a JSON string: \" \\ \b \f \n \r \t, the other characters 0x00-0x1F as \u00HH
 
 void AppendListText(std::string& out, std::string_view text);
 void AppendTsvField(std::string& out, std::string_view text);
