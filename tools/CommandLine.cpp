@@ -21,6 +21,22 @@ QString Quoted(const QString& word) {
     return QStringLiteral("'%1'").arg(word);
 }
 
+// The value of the last `option` in `args` as given, byte for byte: "--option VALUE" or
+// "--option=VALUE". The parser has already checked the arguments' shape.
+std::string RawValue(const std::vector<std::string>& args, std::string_view option) {
+    const std::string withEquals = std::string(option) + '=';
+    std::string value;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == option && i + 1 < args.size())
+            value = args[++i];
+        else if (args[i].starts_with(withEquals))
+            value = args[i].substr(withEquals.size());
+        else if (args[i] == "--")
+            break;
+    }
+    return value;
+}
+
 struct Options {
     QCommandLineOption help{{"h", "help"}};
     QCommandLineOption version{"version"};
@@ -80,7 +96,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             !parser.positionalArguments().isEmpty())
             return UsageError("--version-info takes a FILE and nothing else");
         CommandLine line = Asking(CommandLine::Action::VersionInfo);
-        line.File = parser.value(options.versionInfo).toStdString();
+        // A file name is bytes, which need not be UTF-8.
+        line.File = RawValue(args, "--version-info");
         return line;
     }
     return ReadQuery(parser, options);

@@ -1,23 +1,19 @@
 #include "tools/OwnVersion.h"
 
-#include "platform/core/FixedFileVersion.h"
-#include "platform/core/VersionResource.h"
+#include "platform/core/ByteSource.h"
+#include "platform/core/VersionFields.h"
 
-#include <vector>
+#include <filesystem>
 
 namespace quenlo {
 
 std::optional<std::string> OwnVersion() {
-    const QString self = QStringLiteral("/proc/self/exe");
-    std::vector<std::byte> info(GetFileVersionInfoSize(self));
-    std::span<const std::byte> fixed;
-    if (info.empty() || !GetFileVersionInfo(self, info) || !VerQueryValue(info, "\\", fixed))
+    const FileByteSource self{std::filesystem::path("/proc/self/exe")};
+    const VersionFields fields = ReadVersionFields(self);
+    if (!self.Error().empty() || (fields.Major | fields.Minor | fields.Release | fields.Build) == 0)
         return std::nullopt;
-    const auto version = FixedFileVersion(fixed);
-    if (!version)
-        return std::nullopt;
-    return std::to_string((*version)[0]) + '.' + std::to_string((*version)[1]) + '.' +
-           std::to_string((*version)[2]) + '.' + std::to_string((*version)[3]);
+    return std::to_string(fields.Major) + '.' + std::to_string(fields.Minor) + '.' +
+           std::to_string(fields.Release) + '.' + std::to_string(fields.Build);
 }
 
 } // namespace quenlo
