@@ -7,7 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 
-.PHONY: all setup setup-run build build-asan run test test-plain test-asan bench fuzz clean
+.PHONY: all setup setup-run build build-asan run test test-plain test-asan bench fuzz package clean
 
 all: build
 
@@ -43,6 +43,9 @@ test: test-plain test-asan
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+package: build
+	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(BUILD)
 
 # Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600); says where findings go.
 fuzz: setup

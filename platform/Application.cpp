@@ -1,7 +1,6 @@
 #include "platform/Application.h"
 
 #include "platform/ApplicationEvents.h"
-#include "platform/GbkText.h"
 #include "platform/WindowSystem.h"
 #include "platform/core/Gbk.h"
 
@@ -151,7 +150,7 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 AnsiString TApplication::ExeName() const {
-    return ToGbkLossy(QCoreApplication::applicationFilePath());
+    return quenlo::ToGbkLossy(QCoreApplication::applicationFilePath());
 }
 
 void TApplication::FormClosed(TForm* form) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/LineSink.h"
 #include "lookup/FindCommand.h"
 #include "lookup/KeyedTextTable.h"
-#include "lookup/LineSink.h"
 #include "lookup/MobileSegmentTable.h"
 #include "lookup/PhoneTable.h"
 #include "tools/QueryKind.h"

@@ -1,8 +1,8 @@
 // The table loader, the name index, the Find command and the listing on any table and any query,
 // each compared with a plain reference form of its rule. The input is a mode byte, the query, a
 // zero byte, then the table's text.
+#include "base/GbkBytes.h"
 #include "lookup/FindCommand.h"
-#include "lookup/GbkBytes.h"
 #include "lookup/KeyedTextTable.h"
 #include "lookup/LineList.h"
 #include "lookup/ResultListing.h"
