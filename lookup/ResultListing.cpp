@@ -1,6 +1,6 @@
 #include "lookup/ResultListing.h"
 
-#include "lookup/GbkBytes.h"
+#include "base/GbkBytes.h"
 #include "lookup/KeyedTextTable.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/LineSink.h"
 #include "lookup/FindState.h"
-#include "lookup/LineSink.h"
 
 namespace quenlo {
 

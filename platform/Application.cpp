@@ -2,7 +2,6 @@
 
 #include "platform/ApplicationEvents.h"
 #include "platform/Font.h"
-#include "platform/GbkText.h"
 #include "platform/WindowSystem.h"
 #include "platform/core/Gbk.h"
 
@@ -143,7 +142,7 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 AnsiString TApplication::ExeName() const {
-    return ToGbkLossy(QCoreApplication::applicationFilePath());
+    return quenlo::ToGbkLossy(QCoreApplication::applicationFilePath());
 }
 
 void TApplication::FormClosed(TForm* form) {

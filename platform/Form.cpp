@@ -2,7 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/ControlWidget.h"
-#include "platform/Descriptions.h"
+#include "platform/FormReader.h"
 #include "platform/core/Gbk.h"
 
 #include <QCloseEvent>
@@ -157,7 +157,8 @@ void TForm::ApplyGeometry() {
     const QSize extent = FrameExtent();
     ApplyConstraints();
     // A visible window reports the move at once, which stores the old size as the bounds.
-    const QSize size(std::max(Width() - extent.width(), 0), std::max(Height() - extent.height(), 0));
+    const QSize size(std::max(Width() - extent.width(), 0),
+                     std::max(Height() - extent.height(), 0));
     widget->move(Left(), Top());
     widget->resize(size);
 }

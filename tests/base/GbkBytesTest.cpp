@@ -1,4 +1,4 @@
-#include "lookup/GbkBytes.h"
+#include "base/GbkBytes.h"
 
 #include "TestText.h"
 
@@ -21,24 +21,27 @@ TEST(GbkBytes, UpperCasingChangesOnlySingleByteAsciiLetters) {
     EXPECT_NE(HashUpperCased(G("癮")), HashUpperCased(G("癆")));
 }
 
+constexpr std::size_t npos = std::string_view::npos;
+
 struct SearchCase {
     const char* name;
     const char* value; // UTF-8
     const char* text;  // UTF-8
-    bool found;
+    std::size_t at;    // in the GBK bytes of value
 };
 
 const SearchCase kSearchCases[] = {
-    {"AtStart", "北京市", "北京", true},
-    {"InTheMiddle", "广东省 深圳市", "深圳", true},
-    {"AfterAsciiByte", "x北京", "北京", true},
-    {"AcrossTwoCharacters", "北京", "本", false},  // 北京 = B1 B1 BE A9, 本 = B1 BE
-    {"LatinLetterInATrailByte", "癮", "a", false}, // 癮 = B0 61
-    {"LatinLetterAfterCharacter", "癮a", "a", true},
-    {"FalseMatchBeforeTrueOne", "北京本", "本", true},
-    {"NotThere", "北京市", "上海", false},
-    {"EmptyText", "北京市", "", true},
-    {"TextLongerThanValue", "北", "北京", false},
+    {"AtStart", "北京市", "北京", 0},
+    {"InTheMiddle", "广东省 深圳市", "深圳", 7},
+    {"AfterAsciiByte", "x北京", "北京", 1},
+    {"AcrossTwoCharacters", "北京", "本", npos},  // 北京 = B1 B1 BE A9, 本 = B1 BE
+    {"LatinLetterInATrailByte", "癮", "a", npos}, // 癮 = B0 61
+    {"LatinLetterAfterCharacter", "癮a", "a", 2},
+    {"BarInATrailByte", "眧|", "|", 2}, // 眧 = B1 7C
+    {"FalseMatchBeforeTrueOne", "北京本", "本", 4},
+    {"NotThere", "北京市", "上海", npos},
+    {"EmptyText", "北京市", "", 0},
+    {"TextLongerThanValue", "北", "北京", npos},
 };
 
 void PrintTo(const SearchCase& c, std::ostream* os) {
@@ -49,7 +52,7 @@ class BoundarySearch : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(BoundarySearch, MatchesOnlyAtCharacterBoundaries) {
     const SearchCase& c = GetParam();
-    EXPECT_EQ(ContainsAtCharBoundary(G(c.value), G(c.text)), c.found);
+    EXPECT_EQ(FindAtCharBoundary(G(c.value), G(c.text)), c.at);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoundarySearch, testing::ValuesIn(kSearchCases),

@@ -1,7 +1,9 @@
 #include "platform/ClassRegistry.h"
+
+#include "base/GbkBytes.h"
 #include "platform/Colors.h"
-#include "platform/Descriptions.h"
 #include "platform/Font.h"
+#include "platform/FormReader.h"
 #include "platform/WinControl.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Resources.h"
@@ -10,14 +12,13 @@
 #include "platform/forms/FormParser.h"
 #include "platform/forms/PropertyWriter.h"
 
-#include <QByteArray>
 #include <QMetaProperty>
 #include <QPointer>
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-// ReadDescriptions (platform/Descriptions.h): for each class in the root's Qt class chain, base
+// ReadDescriptions (platform/FormReader.h): for each class in the root's Qt class chain, base
 // first, the resource of type "Form" named after the class, where there is one (TKwForm,
 // TKwMainForm, ..., TfrmMain).
 //
@@ -39,11 +40,6 @@ namespace quenlo {
 
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-    return QByteArray(a.data(), qsizetype(a.size()))
-               .compare(QByteArray(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
-}
-
 std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
@@ -60,7 +56,7 @@ std::optional<std::int32_t> IntegerIdent(std::string_view property, std::string_
     };
     if (property == "Charset")
         for (const auto& [name, value] : charsets)
-            if (SameName(name, ident))
+            if (SameUpperCased(name, ident))
                 return value;
     return std::nullopt;
 }
@@ -84,7 +80,7 @@ std::vector<const QMetaObject*> ClassChain(const TComponent* root) {
 
 bool IsOfClass(const QObject* object, std::string_view className) {
     for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass())
-        if (SameName(ClassNameOf(meta), className))
+        if (SameUpperCased(ClassNameOf(meta), className))
             return true;
     return false;
 }
@@ -114,7 +110,7 @@ public:
         const FormBlock& block = description_.Root;
         if (block.Kind == FormBlockKind::Inline)
             Fail(block.Place, "a description begins with \"object\" or \"inherited\"");
-        if (!SameName(block.ClassName, description_.ResourceName))
+        if (!SameUpperCased(block.ClassName, description_.ResourceName))
             Fail(block.Place, "the description of " + description_.ResourceName +
                                   " names the class " + block.ClassName);
         if (takeName)

@@ -1,4 +1,4 @@
-#include "lookup/GbkBytes.h"
+#include "base/GbkBytes.h"
 
 namespace quenlo {
 namespace {
@@ -48,16 +48,16 @@ bool SameUpperCased(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool ContainsAtCharBoundary(std::string_view value, std::string_view text) {
+std::size_t FindAtCharBoundary(std::string_view value, std::string_view text) {
     std::size_t boundary = 0; // the first character boundary not before the candidate
     for (std::size_t at = value.find(text); at != std::string_view::npos;
          at = value.find(text, at + 1)) {
         while (boundary < at)
             boundary += IsGbkLeadByte(static_cast<unsigned char>(value[boundary])) ? 2 : 1;
         if (boundary == at)
-            return true;
+            return at;
     }
-    return false;
+    return std::string_view::npos;
 }
 
 } // namespace quenlo

@@ -1,5 +1,5 @@
-#include "../TestApplication.h"
 #include "DescriptionFolder.h"
+#include "TestApplication.h"
 #include "TestForms.h"
 
 #include "platform/core/Resources.h"
