@@ -52,6 +52,7 @@ TEST(FileVerInfo, FileWithoutVersionResourceYieldsNothing) {
 }
 
 struct FixtureCase {
+    friend void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     Fields expected;
 };

@@ -1,5 +1,6 @@
 #include "platform/Vcl.h"
 #include "platform/core/Exceptions.h"
+#include "tests/doubles/WindowSystemRecorder.h"
 #include "tests/platform/TestApplication.h"
 
 #include <QWidget>
