@@ -22,12 +22,6 @@ std::string GbkToUtf8(std::string_view gbk) {
     return GbkToUnicode(gbk).toStdString();
 }
 
-bool Utf8ToGbk(std::string_view utf8, std::string& gbk) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder(BytesOf(utf8));
-    return !decoder.hasError() && UnicodeToGbk(text, gbk);
-}
-
 TerminalCodec::TerminalCodec()
     : utf8Decoder_(QStringDecoder::Utf8, QStringConverter::Flag::Stateless),
       gbkEncoder_("GBK", QStringConverter::Flag::Stateless),

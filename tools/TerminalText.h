@@ -13,9 +13,6 @@ namespace quenlo {
 
 std::string GbkToUtf8(std::string_view gbk);
 
-// Returns false when `utf8` is not valid UTF-8 or holds a character that GBK cannot.
-bool Utf8ToGbk(std::string_view utf8, std::string& gbk);
-
 // The same crossing for a whole run of queries: one set of converters, reused. ASCII, which
 // both encodings write alike, is passed through; the UTF-8 form of other GBK text is kept, as
 // the same table rows come back query after query.

@@ -51,8 +51,7 @@ std::string CityOf(const PhoneTable& table, std::int32_t segment) {
 // Three blocks of 256, 256 and 88 segments: runs at 0, 10 and 200 in the first, one run in the
 // second, runs at 0 and 87 in the last.
 TEST(PhoneTable, FindsTheRunOfEverySegment) {
-    TMemoryStream stream(TableBytes().Bytes());
-    const PhoneTable table(stream);
+    const PhoneTable table(std::make_unique<TMemoryStream>(TableBytes().Bytes()));
     const std::pair<std::int32_t, const char*> expected[] = {
         {1299999, "-"},    {1300000, "北京"}, {1300009, "北京"}, {1300010, "-"},    {1300199, "-"},
         {1300200, "深圳"}, {1300255, "深圳"}, {1300256, "深圳"}, {1300511, "深圳"}, {1300512, "-"},
@@ -92,24 +91,19 @@ const DamageCase kDamageCases[] = {
 
 class DamagedPhoneTable : public testing::TestWithParam<DamageCase> {};
 
-TEST_P(DamagedPhoneTable, RaisesReadErrorAndStaysEmpty) {
+TEST_P(DamagedPhoneTable, RaisesReadError) {
     TableBytes table;
     GetParam().damage(table);
     std::string bytes = table.Bytes();
     bytes.resize(bytes.size() - GetParam().cut);
-    TMemoryStream good(TableBytes().Bytes());
-    PhoneTable loaded(good);
-    TMemoryStream stream(bytes);
-    EXPECT_THROW(loaded.LoadFromStream(stream), EReadError);
-    EXPECT_EQ(loaded.Find(1300000), nullptr);
-    EXPECT_EQ(loaded.RecordCount(), 0u);
+    EXPECT_THROW(PhoneTable(std::make_unique<TMemoryStream>(bytes)), EReadError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedPhoneTable, testing::ValuesIn(kDamageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 const PhoneTable& ShippedPhones() {
-    static const PhoneTable table(*OpenInfoResource("Phone"));
+    static const PhoneTable table(OpenInfoResource("Phone"));
     return table;
 }
 
