@@ -2,10 +2,10 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace quenlo {
 
@@ -50,7 +50,9 @@ private:
     QStringEncoder gbkEncoder_;
     QStringDecoder gbkDecoder_;
     KeptText utf8OfGbk_;
-    std::array<Recent, 256> recent_{};
+    // Room for every text of the phone table's 1,932 records, and of the other tables' values.
+    static constexpr int kRecentBits = 13;
+    std::vector<Recent> recent_ = std::vector<Recent>(std::size_t{1} << kRecentBits);
 };
 
 } // namespace quenlo
