@@ -49,7 +49,8 @@ const CommandCase kCommandCases[] = {
     {"ListPhoneInvalid", {"phone", "12345"}, "", "\n 不正确的手机号：应为11位或前7位\n", 1},
     {"ListUnsupportedText", {"city", "😀"}, "", "\n 输入内容含有无法查询的字符\n", 1},
     {"ListControlCharacterEscaped",
-     {"city", "a\tb\x1b" "c"},
+     {"city", "a\tb\x1b"
+              "c"},
      "",
      "\n 查找“a\\tb\\x1bc”，匹配内容如下：\n\n",
      1},
@@ -208,7 +209,7 @@ const UsageCase kUsageCases[] = {
     {"NoArguments", {}, "MODE is missing"},
     {"UnknownMode",
      {"town", "10"},
-     "unknown mode 'town'; the modes are mobile, city, country, postcode, idcard, phone, none"},
+     "unknown mode 'town'; the modes are mobile, city, country, postcode, idcard, none, phone"},
     {"UnknownOption", {"--bogus", "city"}, "Unknown option 'bogus'."},
     {"UnknownFormat", {"--format=xml", "city", "10"}, "unknown format 'xml'"},
     {"BatchAsList", {"--batch", "--format=list", "city"}, "--batch writes tsv or json"},
