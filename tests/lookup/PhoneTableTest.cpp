@@ -1,10 +1,10 @@
 #include "lookup/PhoneTable.h"
-#include "TestText.h"
 #include "lookup/PhoneLookup.h"
 #include "lookup/PhoneMessages.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Stream.h"
+#include "tests/TestText.h"
 #include "tests/lookup/ShippedTables.h"
 
 #include <gtest/gtest.h>
