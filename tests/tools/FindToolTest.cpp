@@ -254,6 +254,20 @@ TEST(QuenloFind, BatchNotesEachLineItCannotReadAndGoesOn) {
                            "written as invalid\n");
 }
 
+// Past its first thousand conversions the converter answers from a cache of table text; the
+// answers stay the same.
+TEST(QuenloFind, LongBatchAnswersAlike) {
+    std::string input, expected;
+    for (int i = 0; i < 1500; ++i) {
+        input += "13800138000\n0755-12345678\n";
+        expected += "13800138000\tfound\t1380013\t北京\t北京\t010\t移动\t\n"
+                    "0755-12345678\tfound\t0755\t广东省\t深圳市\t0755\t\t\n";
+    }
+    const Outcome outcome = RunTool({"--batch", "phone"}, input);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.out == expected);
+}
+
 TEST(QuenloFind, MissingTableIsAFailure) {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath("Info");
