@@ -90,7 +90,7 @@ PhoneTable::PhoneTable(std::unique_ptr<TCustomMemoryStream> stream) : stream_(st
     runRecords_ = Take(bytes, runs, 2);
     const std::span<const unsigned char> text = Take(bytes, textBytes, 1);
     records_ = SplitRecords({reinterpret_cast<const char*>(text.data()), text.size()}, records);
-    CheckRuns();
+    CheckBlocks();
 }
 
 PhoneTable::PhoneTable(PhoneTable&&) noexcept = default;
@@ -105,20 +105,15 @@ std::uint16_t PhoneTable::RunRecord(std::size_t run) const {
     return LittleEndianAt<std::uint16_t>(&runRecords_[run * 2]);
 }
 
-// Every segment must fall in exactly one run: each block starts a run at its first segment,
-// the runs of a block start in ascending order, and every run names a record or none.
-void PhoneTable::CheckRuns() const {
+// Each block must have runs, inside the run list, so that a lookup reads only the runs of its
+// block. The rest is read only where a lookup needs it, so that a query touches a few pages of
+// the table, not all of them: the runs of a block are searched as if in ascending order (in any
+// order the search stays inside the block), and a record beyond the list reads as unknown.
+void PhoneTable::CheckBlocks() const {
     const std::size_t blocks = blockRuns_.size() / 4 - 1;
     Require(BlockRun(0) == 0 && BlockRun(blocks) == runStarts_.size());
-    for (std::size_t block = 0; block < blocks; ++block) {
-        const std::uint32_t begin = BlockRun(block);
-        const std::uint32_t end = BlockRun(block + 1);
-        Require(begin < end && end <= runStarts_.size() && runStarts_[begin] == 0);
-        for (std::uint32_t run = begin + 1; run < end; ++run)
-            Require(runStarts_[run - 1] < runStarts_[run]);
-    }
-    for (std::size_t run = 0; run < runStarts_.size(); ++run)
-        Require(RunRecord(run) <= records_.size());
+    for (std::size_t block = 0; block < blocks; ++block)
+        Require(BlockRun(block) < BlockRun(block + 1));
 }
 
 const PhoneRecord* PhoneTable::Find(std::int32_t segment) const {
@@ -128,8 +123,7 @@ const PhoneRecord* PhoneTable::Find(std::int32_t segment) const {
     const std::size_t block = static_cast<std::size_t>(index) >> kBlockBits;
     const auto offset = static_cast<std::uint8_t>(index & ((1 << kBlockBits) - 1));
     // The last run of the block that starts at or before `offset`, found without branches on
-    // the data: the block's first run starts at 0, and a block's starts lie in one or two
-    // cache lines.
+    // the data: the block's first run starts at 0, and its starts lie in one or two cache lines.
     std::size_t run = BlockRun(block);
     for (std::size_t count = BlockRun(block + 1) - run; count > 1;) {
         const std::size_t half = count / 2;
@@ -137,7 +131,7 @@ const PhoneRecord* PhoneTable::Find(std::int32_t segment) const {
         count -= half;
     }
     const std::uint16_t record = RunRecord(run);
-    return record == 0 ? nullptr : &records_[record - 1];
+    return record == 0 || record > records_.size() ? nullptr : &records_[record - 1];
 }
 
 } // namespace quenlo

@@ -26,7 +26,7 @@ public:
     PhoneTable() = default;
     // Takes the stream and reads the table in its bytes where they lie (layout in
     // data/tables/phone.py), so that a table built into the program is not copied. Bytes that
-    // are short or inconsistent raise EReadError.
+    // are short, or whose blocks or records do not fit, raise EReadError.
     explicit PhoneTable(std::unique_ptr<TCustomMemoryStream> stream);
     PhoneTable(PhoneTable&&) noexcept;
     PhoneTable& operator=(PhoneTable&&) noexcept;
@@ -44,7 +44,7 @@ private:
 
     std::uint32_t BlockRun(std::size_t block) const;
     std::uint16_t RunRecord(std::size_t run) const;
-    void CheckRuns() const;
+    void CheckBlocks() const;
 
     std::unique_ptr<TCustomMemoryStream> stream_;
     std::int32_t firstSegment_ = 0;

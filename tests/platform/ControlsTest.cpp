@@ -1,4 +1,5 @@
 #include "platform/Vcl.h"
+#include "tests/doubles/WindowSystemRecorder.h"
 #include "tests/platform/TestApplication.h"
 
 #include <QApplication>
@@ -144,6 +145,7 @@ TEST_F(EditBox, TextIsGbkAndCharactersWithoutAGbkFormBecomeQuestionMarks) {
 }
 
 struct ShellCase {
+    friend void PrintTo(const ShellCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* url;
     bool handedOn;
