@@ -1,11 +1,13 @@
 #include "platform/Control.h"
 
+#include "platform/Accessibility.h"
 #include "platform/ControlWidget.h"
 #include "platform/WinControl.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Gbk.h"
 
 #include <QHash>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -291,6 +293,7 @@ void TControl::SetCaption(const AnsiString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
+    UpdateAccessibleTexts();
     TextChanged();
 }
 
@@ -299,6 +302,7 @@ void TControl::SetHint(const AnsiString& hint) {
         return;
     hint_ = hint;
     UpdateToolTip();
+    UpdateAccessibleTexts();
 }
 
 void TControl::SetShowHint(bool show) {
@@ -334,6 +338,15 @@ void TControl::UpdateToolTip() {
         return;
     const AnsiString tip = EffectiveShowHint() ? GetShortHint(hint_) : AnsiString();
     widget_->setToolTip(quenlo::GbkToUnicode(tip));
+}
+
+// Most controls answer screen readers from their own state (Accessibility.h); Qt's interface of
+// the edit box reads the name and description set here.
+void TControl::UpdateAccessibleTexts() {
+    if (!widget_ || !qobject_cast<QLineEdit*>(widget_.data()))
+        return;
+    widget_->setAccessibleName(AccessibleName(*this));
+    widget_->setAccessibleDescription(AccessibleDescription(*this));
 }
 
 void TControl::SetColor(TColor color) {
