@@ -1,25 +1,33 @@
-# make run: set up, build and start the program.  make test: set up, build and run every test,
-# then once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# make run: set up what the program needs, build it alone and start it.  make test: set up
+# everything, build and run every test, then once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 
-.PHONY: all setup build build-asan run test test-plain test-asan bench clean
+.PHONY: all setup setup-run build build-asan run test test-plain test-asan bench fuzz package clean
 
 all: build
 
 setup:
-	@scripts/setup
+	@scripts/setup test
+
+setup-run:
+	@scripts/setup run
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DQUENLO_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: setup
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUENLO_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-run: build
+run: setup-run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQUENLO_BENCH=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target quenlo
 	@scripts/run $(BUILD)
 
 test-plain: build
@@ -36,5 +44,15 @@ test: test-plain test-asan
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+package: build
+	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(BUILD)
+
+# Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600); says where findings go.
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DQUENLO_FUZZ=ON -DQUENLO_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_version_reader fuzz_form_parser fuzz_table
+	scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -2,15 +2,13 @@
 
 #include "lookup/ResultListing.h"
 #include "lookup/TableLoading.h"
+#include "lookup/UnsupportedText.h"
 #include "platform/Clipboard.h"
 #include "platform/Vcl.h"
 
 TfrmMain* frmMain = nullptr;
 
-// 输入内容含有无法查询的字符 ("the input holds characters that cannot be looked up").
-const char* const TfrmMain::UnsupportedTextMessage =
-    "\xCA\xE4\xC8\xEB\xC4\xDA\xC8\xDD\xBA\xAC\xD3\xD0\xCE\xDE\xB7\xA8\xB2\xE9\xD1\xAF\xB5\xC4\xD7"
-    "\xD6\xB7\xFB";
+const char* const TfrmMain::UnsupportedTextMessage = quenlo::kUnsupportedTextMessage;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Builds the five reference tables from data/sources/ into resources/info/ (or a given folder).
+"""Builds the reference tables from data/sources/: the five tables of the program into
+resources/info/ and the command line's phone table into resources/phone/, or all into one given
+folder.
 
     python3 data/generate.py [output-folder]
 """
@@ -7,10 +9,12 @@
 import sys
 from pathlib import Path
 
-from tables import city, country, idcard, mobile, postcode
+from tables import city, country, idcard, mobile, phone, postcode
 from tables.common import write_bytes
 
-DEFAULT_OUTPUT = Path(__file__).resolve().parent.parent / "resources" / "info"
+RESOURCES = Path(__file__).resolve().parent.parent / "resources"
+# Only quenlo-find carries the phone table, so it has a folder of its own.
+DEFAULT_FOLDERS = {"Phone.bin": RESOURCES / "phone"}
 
 
 def build_all():
@@ -22,14 +26,15 @@ def build_all():
         "PostCode.txt": postcode.build(),
         "IDCard.txt": idcard.build(),
         "Mobile.bin": mobile.build(city_keys),
+        "Phone.bin": phone.build(),
     }
 
 
 def main(argv):
-    output = Path(argv[1]) if len(argv) > 1 else DEFAULT_OUTPUT
-    output.mkdir(parents=True, exist_ok=True)
     for name, data in build_all().items():
-        write_bytes(output, name, data)
+        folder = Path(argv[1]) if len(argv) > 1 else DEFAULT_FOLDERS.get(name, RESOURCES / "info")
+        folder.mkdir(parents=True, exist_ok=True)
+        write_bytes(folder, name, data)
     return 0
 
 

@@ -1,22 +1,17 @@
 #include "framework/KwFormSkin.h"
 
+#include "base/GbkBytes.h"
 #include "framework/StringResource.h"
 #include "platform/core/IntSyntax.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <string_view>
 
 namespace {
 
 // Tag of the skin resources: the skin is used only when setting 1300 holds it.
 constexpr std::string_view SkinTag = "6299";
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 int IntSetting(int id) {
     return quenlo::StrToInt(LoadStr(id));
@@ -40,7 +35,7 @@ void ReleaseModuleSkin() {
 } // namespace
 
 void LoadSkinSettings(TKwSkin& skin) {
-    skin.SkinEnabled = EqualsIgnoringAsciiCase(LoadStr(1300), SkinTag);
+    skin.SkinEnabled = quenlo::SameUpperCased(LoadStr(1300), SkinTag);
     if (!skin.SkinEnabled)
         return;
     skin.CaptionBarBitmap = LoadBitmap("SKINCAPBAR");

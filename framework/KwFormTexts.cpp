@@ -1,14 +1,14 @@
 #include "framework/KwFormTexts.h"
 
-#include "platform/GbkText.h"
+#include "platform/core/Gbk.h"
 
 const TKwFormTexts& KwFormTexts() {
     static const TKwFormTexts texts{
-        ToGbkLossy(QStringLiteral("|标题栏")),
-        ToGbkLossy(QStringLiteral("最小化|将窗口最小化成图标")),
-        ToGbkLossy(QStringLiteral("关闭|关闭窗口")),
-        ToGbkLossy(QStringLiteral("最大化|将窗口最大化以占满桌面")),
-        ToGbkLossy(QStringLiteral("还原|将窗口还原到默认大小")),
+        quenlo::ToGbkLossy(QStringLiteral("|标题栏")),
+        quenlo::ToGbkLossy(QStringLiteral("最小化|将窗口最小化成图标")),
+        quenlo::ToGbkLossy(QStringLiteral("关闭|关闭窗口")),
+        quenlo::ToGbkLossy(QStringLiteral("最大化|将窗口最大化以占满桌面")),
+        quenlo::ToGbkLossy(QStringLiteral("还原|将窗口还原到默认大小")),
     };
     return texts;
 }

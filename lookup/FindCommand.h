@@ -26,6 +26,16 @@ struct LookupTables {
 // the state's Message; the command never raises an error. ListResults shows the outcome.
 FindState Find(std::string_view text, std::optional<LookupMode> mode, const LookupTables& tables);
 
+// What a run of Find came to, read from its state before ListResults builds the heading.
+enum class FindOutcome {
+    Found,    // the key's rows
+    Search,   // a reverse search (an empty text lists the whole table)
+    BadInput, // Message "不正确的" + label
+    NotFound, // Message "未到到指定的" + label
+    NoMode,   // no mode chosen: nothing is listed
+};
+FindOutcome OutcomeOf(const FindState& state);
+
 // The step that resolves the state's Number in `table` (null: an empty table) for the bounds,
 // label and key kind of `parameters`:
 // - Number 0 (not a number, or zero): a reverse search for `text` trimmed of bytes <= 0x20;

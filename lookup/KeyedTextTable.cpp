@@ -1,6 +1,6 @@
 #include "lookup/KeyedTextTable.h"
 
-#include "lookup/GbkBytes.h"
+#include "base/GbkBytes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Stream.h"
 

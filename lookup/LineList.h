@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lookup/LineSink.h"
+#include "base/LineSink.h"
 
 #include <cstddef>
 #include <string>

@@ -21,8 +21,4 @@ struct ModeParameters {
 
 const ModeParameters& ParametersOf(LookupMode mode);
 
-// The mode's name on the command line: "mobile", "city", "country", "postcode", "idcard".
-std::string_view CommandName(LookupMode mode);
-std::optional<LookupMode> ModeFromCommandName(std::string_view name);
-
 } // namespace quenlo

@@ -1,6 +1,6 @@
 #include "lookup/ResultListing.h"
 
-#include "lookup/GbkBytes.h"
+#include "base/GbkBytes.h"
 #include "lookup/KeyedTextTable.h"
 
 #include <string>
@@ -54,23 +54,6 @@ private:
     std::size_t lead_;
 };
 
-void ListRowsOfKey(const FindState& state, RowWriter& rows) {
-    const KeyedTextTable& table = *state.Table;
-    for (std::int32_t i = state.FoundIndex; i < table.Count() && table.Names(i) == state.SearchText;
-         ++i)
-        rows.Add(state.SearchText, table.ValueFromIndex(i));
-}
-
-void ListMatchingRows(const FindState& state, RowWriter& rows) {
-    const KeyedTextTable& table = *state.Table;
-    const bool everyRow = state.SearchText.empty();
-    for (std::int32_t i = 0; i < table.Count(); ++i) {
-        const std::string_view value = table.ValueFromIndex(i);
-        if (everyRow || ContainsAtCharBoundary(value, state.SearchText))
-            rows.Add(table.Names(i), value);
-    }
-}
-
 } // namespace
 
 void ListResults(FindState& state, LineSink& sink) {
@@ -86,10 +69,51 @@ void ListResults(FindState& state, LineSink& sink) {
     sink.Add(state.Message);
     sink.Add("");
     RowWriter rows(sink, state.Prefix);
-    if (state.FoundIndex >= 0)
-        ListRowsOfKey(state, rows);
-    else
-        ListMatchingRows(state, rows);
+    ForEachListedRow(state,
+                     [&](std::string_view key, std::string_view value) { rows.Add(key, value); });
+}
+
+void ForEachListedRow(const FindState& state,
+                      const std::function<void(std::string_view, std::string_view)>& visit) {
+    if (!state.Table)
+        return;
+    const KeyedTextTable& table = *state.Table;
+    if (state.FoundIndex >= 0) {
+        // The found row and the adjacent rows of the same name.
+        for (std::int32_t i = state.FoundIndex;
+             i < table.Count() && table.Names(i) == state.SearchText; ++i)
+            visit(state.SearchText, table.ValueFromIndex(i));
+        return;
+    }
+    const bool everyRow = state.SearchText.empty();
+    for (std::int32_t i = 0; i < table.Count(); ++i) {
+        const std::string_view value = table.ValueFromIndex(i);
+        if (everyRow || ContainsAtCharBoundary(value, state.SearchText))
+            visit(table.Names(i), value);
+    }
+}
+
+void ListMatch(LineSink& sink, std::string_view row) {
+    LineSinkUpdate update(sink);
+    sink.Clear();
+    sink.Add("");
+    std::string heading(" ");
+    heading += kMatch;
+    heading += kFollows;
+    sink.Add(heading);
+    sink.Add("");
+    std::string line(" ");
+    line += row;
+    sink.Add(line);
+}
+
+void ListMessage(LineSink& sink, std::string_view message) {
+    LineSinkUpdate update(sink);
+    sink.Clear();
+    sink.Add("");
+    std::string line(" ");
+    line += message;
+    sink.Add(line);
 }
 
 } // namespace quenlo

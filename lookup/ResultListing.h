@@ -1,7 +1,10 @@
 #pragma once
 
+#include "base/LineSink.h"
 #include "lookup/FindState.h"
-#include "lookup/LineSink.h"
+
+#include <functional>
+#include <string_view>
 
 namespace quenlo {
 
@@ -16,5 +19,17 @@ namespace quenlo {
 // value contains SearchText (at a character boundary), or every row when it is empty. The
 // heading is built in state.Message.
 void ListResults(FindState& state, LineSink& sink);
+
+// The rows that ListResults lists for `state`, in order, as visit(key, value): the key as the
+// row shows it, without the prefix. Nothing for a state without a table.
+void ForEachListedRow(const FindState& state,
+                      const std::function<void(std::string_view, std::string_view)>& visit);
+
+// Replaces the lines of `sink` by the heading of a found key and one row:
+// "", " 匹配内容如下：", "", " " + row.
+void ListMatch(LineSink& sink, std::string_view row);
+
+// Replaces the lines of `sink` by a message alone: "", " " + message.
+void ListMessage(LineSink& sink, std::string_view message);
 
 } // namespace quenlo

@@ -2,7 +2,6 @@
 
 #include "platform/Accessibility.h"
 #include "platform/ApplicationEvents.h"
-#include "platform/GbkText.h"
 #include "platform/WindowSystem.h"
 #include "platform/core/Gbk.h"
 
@@ -169,7 +168,7 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 AnsiString TApplication::ExeName() const {
-    return ToGbkLossy(QCoreApplication::applicationFilePath());
+    return quenlo::ToGbkLossy(QCoreApplication::applicationFilePath());
 }
 
 void TApplication::FormClosed(TForm* form) {

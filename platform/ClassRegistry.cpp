@@ -1,5 +1,6 @@
 #include "platform/ClassRegistry.h"
 
+#include "base/GbkBytes.h"
 #include "platform/ApplicationEvents.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
@@ -19,15 +20,6 @@ struct TRegisteredClass {
     const QMetaObject* MetaObject;
     TComponentFactory Factory;
 };
-
-std::string Folded(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    return folded;
-}
 
 std::map<std::string, TRegisteredClass>& Registry() {
     static std::map<std::string, TRegisteredClass> registry;
@@ -53,17 +45,17 @@ void RegisterPlatformClasses() {
 } // namespace
 
 void RegisterClassFactory(const QMetaObject& metaObject, TComponentFactory factory) {
-    Registry()[Folded(metaObject.className())] = {&metaObject, factory};
+    Registry()[quenlo::UpperCaseGbk(metaObject.className())] = {&metaObject, factory};
 }
 
 const QMetaObject* FindClass(std::string_view className) {
     RegisterPlatformClasses();
-    const auto it = Registry().find(Folded(className));
+    const auto it = Registry().find(quenlo::UpperCaseGbk(className));
     return it == Registry().end() ? nullptr : it->second.MetaObject;
 }
 
 TComponent* CreateComponent(std::string_view className, TComponent* owner) {
     RegisterPlatformClasses();
-    const auto it = Registry().find(Folded(className));
+    const auto it = Registry().find(quenlo::UpperCaseGbk(className));
     return it == Registry().end() ? nullptr : it->second.Factory(owner);
 }

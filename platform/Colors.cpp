@@ -1,5 +1,7 @@
 #include "platform/Colors.h"
 
+#include "base/GbkBytes.h"
+
 #include <array>
 #include <utility>
 
@@ -80,17 +82,6 @@ constexpr std::pair<std::string_view, TColor> colorNames[] = {
     {"clDefault", clDefault},
 };
 
-bool SameAsciiText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 TColor ColorToRGB(TColor color) {
@@ -113,7 +104,7 @@ TColor FromQColor(const QColor& color) {
 
 bool IdentToColor(std::string_view ident, TColor& color) {
     for (const auto& [name, value] : colorNames) {
-        if (SameAsciiText(name, ident)) {
+        if (quenlo::SameUpperCased(name, ident)) {
             color = value;
             return true;
         }

@@ -1,17 +1,9 @@
 #include "platform/Component.h"
 
+#include "base/GbkBytes.h"
 #include "platform/core/Exceptions.h"
 
 #include <algorithm>
-
-namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-} // namespace
 
 void TComponentDeleter::operator()(TComponent* component) const {
     if (component)
@@ -47,7 +39,7 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
     if (name.empty())
         return nullptr;
     for (TComponent* component : components_) {
-        if (SameName(component->name_, name))
+        if (quenlo::SameUpperCased(component->name_, name))
             return component;
     }
     return nullptr;

@@ -1,5 +1,6 @@
 #include "platform/Control.h"
 
+#include "base/GbkBytes.h"
 #include "platform/Accessibility.h"
 #include "platform/ControlWidget.h"
 #include "platform/WinControl.h"
@@ -8,7 +9,6 @@
 
 #include <QHash>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QWidget>
 
 namespace {
@@ -60,42 +60,9 @@ Qt::CursorShape ToQtCursor(TCursor cursor) {
     }
 }
 
-TMouseButton ToMouseButton(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::RightButton:
-        return mbRight;
-    case Qt::MiddleButton:
-        return mbMiddle;
-    default:
-        return mbLeft;
-    }
-}
-
-TShiftState ToShiftState(const QMouseEvent& event, bool doubleClick) {
-    TShiftState shift;
-    const auto keys = event.modifiers();
-    shift.setFlag(ssShift, keys.testFlag(Qt::ShiftModifier));
-    shift.setFlag(ssAlt, keys.testFlag(Qt::AltModifier));
-    shift.setFlag(ssCtrl, keys.testFlag(Qt::ControlModifier));
-    const auto buttons = event.buttons();
-    shift.setFlag(ssLeft, buttons.testFlag(Qt::LeftButton));
-    shift.setFlag(ssRight, buttons.testFlag(Qt::RightButton));
-    shift.setFlag(ssMiddle, buttons.testFlag(Qt::MiddleButton));
-    shift.setFlag(ssDouble, doubleClick);
-    return shift;
-}
-
-// The first "|" that stands for itself. In GBK a lead byte (0x81-0xFE) takes the next byte with
-// it, and that trail byte may be 0x7C: "眧" is B1 7C, which holds no bar.
+// The first "|" that stands for itself, not a GBK trail byte 0x7C ("眧" is B1 7C).
 AnsiString::size_type HintBar(const AnsiString& hint) {
-    for (AnsiString::size_type i = 0; i < hint.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(hint[i]);
-        if (byte == '|')
-            return i;
-        if (byte >= 0x81 && byte <= 0xFE)
-            ++i;
-    }
-    return AnsiString::npos;
+    return quenlo::FindAtCharBoundary(hint, "|");
 }
 
 } // namespace
@@ -427,47 +394,7 @@ TPoint TControl::ScreenToClient(TPoint point) const {
     return {local.x(), local.y()};
 }
 
-void TControl::MouseEnter() {
-    mouseInControl_ = true;
-    MouseEntered();
-}
-
-void TControl::MouseLeave() {
-    mouseInControl_ = false;
-    MouseLeft();
-}
-
-void TControl::MouseEntered() {
-    if (OnMouseEnter)
-        OnMouseEnter(this);
-}
-
-void TControl::MouseLeft() {
-    if (OnMouseLeave)
-        OnMouseLeave(this);
-}
-
 void TControl::PaintWidget(QPainter&) {}
-
-void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (OnMouseDown)
-        OnMouseDown(this, button, shift, x, y);
-}
-
-void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (OnMouseUp)
-        OnMouseUp(this, button, shift, x, y);
-}
-
-void TControl::MouseMove(TShiftState shift, int x, int y) {
-    if (OnMouseMove)
-        OnMouseMove(this, shift, x, y);
-}
-
-void TControl::DblClick() {
-    if (OnDblClick)
-        OnDblClick(this);
-}
 
 void TControl::Resize() {
     if (OnResize)
@@ -491,49 +418,4 @@ void TControl::EnabledChanged() {
 }
 void TControl::HintChanged() {
     UpdateToolTip();
-}
-
-bool TControl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != widget_.data())
-        return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        pressed_ = mouse->button() == Qt::LeftButton;
-        MouseDown(ToMouseButton(mouse->button()), ToShiftState(*mouse, false), at.x(), at.y());
-        break;
-    }
-    case QEvent::MouseButtonDblClick: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        pressed_ = false; // the release after a double-click is no click
-        if (mouse->button() == Qt::LeftButton)
-            DblClick();
-        MouseDown(ToMouseButton(mouse->button()), ToShiftState(*mouse, true), at.x(), at.y());
-        break;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        const bool click = pressed_ && mouse->button() == Qt::LeftButton &&
-                           widget_->rect().contains(at) && ClicksOnRelease();
-        pressed_ = false;
-        QPointer<QObject> alive(this);
-        if (click)
-            Click();
-        if (alive)
-            MouseUp(ToMouseButton(mouse->button()), ToShiftState(*mouse, false), at.x(), at.y());
-        break;
-    }
-    case QEvent::MouseMove: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint at = mouse->position().toPoint();
-        MouseMove(ToShiftState(*mouse, false), at.x(), at.y());
-        break;
-    }
-    default:
-        break;
-    }
-    return false;
 }

@@ -1,7 +1,6 @@
 #include "platform/Edit.h"
 
 #include "platform/Canvas.h"
-#include "platform/GbkText.h"
 #include "platform/Painting.h"
 #include "platform/SingleLineInput.h"
 #include "platform/core/Gbk.h"
@@ -72,7 +71,7 @@ TEditWidget* TEdit::EditWidget() const {
 }
 
 AnsiString TEdit::Text() const {
-    return ToGbkLossy(EditWidget()->text());
+    return quenlo::ToGbkLossy(EditWidget()->text());
 }
 
 bool TEdit::TextIsGbk() const {

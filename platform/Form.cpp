@@ -2,7 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/ControlWidget.h"
-#include "platform/Descriptions.h"
+#include "platform/FormReader.h"
 #include "platform/core/Gbk.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #include "platform/Frame.h"
 
-#include "platform/Descriptions.h"
+#include "platform/FormReader.h"
 
 TFrame::TFrame(TComponent* AOwner) : TCustomControl(AOwner) {
     SetBounds(0, 0, 320, 240);

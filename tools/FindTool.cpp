@@ -1,111 +1,103 @@
 #include "tools/FindTool.h"
 
-#include "lookup/FindCommand.h"
-#include "lookup/KeyedTextTable.h"
 #include "lookup/LineList.h"
-#include "lookup/MobileSegmentTable.h"
-#include "lookup/ResultListing.h"
-#include "lookup/TableLoading.h"
 #include "platform/core/Exceptions.h"
+#include "tools/BatchCommand.h"
+#include "tools/CommandLine.h"
+#include "tools/HelpText.h"
+#include "tools/OwnVersion.h"
+#include "tools/QueryRunner.h"
+#include "tools/RecordWriter.h"
 #include "tools/TerminalText.h"
 #include "tools/VersionInfoCommand.h"
 
-#include <optional>
+#include <cerrno>
+#include <cstring>
 
 namespace quenlo {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: quenlo-find MODE [TEXT]     MODE is mobile, city, country, postcode, idcard or none\n"
-    "       quenlo-find --version-info FILE\n";
-
-struct Query {
-    std::optional<LookupMode> Mode; // none: no mode selected
-    std::string Text;               // GBK
-};
-
-// The tables of one query; only those its mode reads are loaded.
-class QueryTables {
-public:
-    void LoadFor(std::optional<LookupMode> mode) {
-        if (!mode)
-            return;
-        switch (*mode) {
-        case LookupMode::Mobile:
-            Load(mobile_, "Mobile", tables_.Mobile);
-            Load(city_, "City", tables_.City);
-            break;
-        case LookupMode::City:
-            Load(city_, "City", tables_.City);
-            break;
-        case LookupMode::Country:
-            Load(country_, "Country", tables_.Country);
-            break;
-        case LookupMode::PostCode:
-            Load(postCode_, "PostCode", tables_.PostCode);
-            break;
-        case LookupMode::IDCard:
-            Load(idCard_, "IDCard", tables_.IDCard);
-            break;
-        }
+int RunQuery(const QueryRunner& runner, const CommandLine& line, std::ostream& out) {
+    TerminalCodec codec;
+    std::string gbk;
+    const bool supported = codec.ToGbk(line.Text, gbk);
+    if (line.Format == OutputFormat::List) {
+        LineList lines;
+        bool listed = false;
+        if (supported)
+            listed = runner.Lines(gbk, lines);
+        else
+            QueryRunner::ListUnsupportedText(lines);
+        WriteListLines(lines, out, codec);
+        return listed ? 0 : 1;
     }
-
-    const LookupTables& Pointers() const { return tables_; }
-
-private:
-    template <class Table, class Pointer>
-    static void Load(Table& table, std::string_view name, Pointer& pointer) {
-        LoadInfoTable(table, name);
-        pointer = &table;
+    RecordWriter writer(line.Format, line.Kind, out, codec);
+    if (!supported) {
+        writer.Write(line.Text, QueryRunner::UnsupportedText());
+        return 1;
     }
+    const bool listed =
+        runner.Records(gbk, [&](const Record& record) { writer.Write(line.Text, record); });
+    return listed ? 0 : 1;
+}
 
-    KeyedTextTable country_, city_, postCode_, idCard_;
-    MobileSegmentTable mobile_;
-    LookupTables tables_;
-};
+int RunLookup(const CommandLine& line, std::istream& in, std::ostream& out, std::ostream& err) {
+    try {
+        const QueryRunner runner(line.Kind);
+        if (line.What == CommandLine::Action::Batch)
+            return RunBatch(runner, line.Kind, line.Format, in, out, err);
+        return RunQuery(runner, line, out);
+    } catch (const Exception& e) {
+        err << "quenlo-find: " << GbkToUtf8(e.Message()) << ".\n";
+        return 2;
+    }
+}
 
-// Reads MODE and TEXT; on a problem writes it to `err` and returns nullopt.
-std::optional<Query> ParseQuery(const std::vector<std::string>& args, std::ostream& err) {
-    if (args.empty() || args.size() > 2) {
-        err << kUsage;
-        return std::nullopt;
+int RunVersion(std::ostream& out, std::ostream& err) {
+    const std::optional<std::string> version = OwnVersion();
+    if (!version) {
+        err << "quenlo-find: cannot read the program's own version information\n";
+        return 2;
     }
-    Query query;
-    if (args[0] != "none") {
-        query.Mode = ModeFromCommandName(args[0]);
-        if (!query.Mode) {
-            err << "quenlo-find: unknown MODE\n" << kUsage;
-            return std::nullopt;
-        }
+    out << "quenlo-find " << *version << '\n';
+    return 0;
+}
+
+int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err) {
+    const CommandLine line = ParseCommandLine(args);
+    switch (line.What) {
+    case CommandLine::Action::Help:
+        out << HelpText();
+        return 0;
+    case CommandLine::Action::Version:
+        return RunVersion(out, err);
+    case CommandLine::Action::VersionInfo:
+        return RunVersionInfoCommand({kVersionInfoOption, line.File}, out, err);
+    case CommandLine::Action::Query:
+    case CommandLine::Action::Batch:
+        return RunLookup(line, in, out, err);
+    case CommandLine::Action::UsageError:
+        break;
     }
-    if (args.size() == 2 && !Utf8ToGbk(args[1], query.Text)) {
-        err << "quenlo-find: TEXT is not UTF-8 text that GBK can hold\n";
-        return std::nullopt;
-    }
-    return query;
+    err << "quenlo-find: " << line.Error << '\n' << kTryHelp;
+    return 2;
 }
 
 } // namespace
 
-int RunQuenloFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (!args.empty() && args[0] == kVersionInfoOption)
-        return RunVersionInfoCommand(args, out, err);
-    const std::optional<Query> query = ParseQuery(args, err);
-    if (!query)
-        return 2;
-    QueryTables tables;
-    try {
-        tables.LoadFor(query->Mode);
-    } catch (const Exception& e) {
-        err << "quenlo-find: " << GbkToUtf8(e.Message()) << ".\n";
-        return 1;
-    }
-    FindState state = Find(query->Text, query->Mode, tables.Pointers());
-    LineList list;
-    ListResults(state, list);
-    for (std::size_t i = 0; i < list.Count(); ++i)
-        out << GbkToUtf8(list.Line(i)) << '\n';
-    return 0;
+int RunQuenloFind(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
+    errno = 0;
+    const int status = RunCommand(args, in, out, err);
+    out.flush();
+    if (out)
+        return status;
+    err << "quenlo-find: cannot write the output";
+    if (errno != 0)
+        err << ": " << std::strerror(errno);
+    err << '\n';
+    return 2;
 }
 
 } // namespace quenlo

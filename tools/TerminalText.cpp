@@ -2,9 +2,21 @@
 
 #include "platform/core/Gbk.h"
 
-#include <QStringDecoder>
+#include <algorithm>
 
 namespace quenlo {
+namespace {
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+QByteArrayView BytesOf(std::string_view text) {
+    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 std::string GbkToUtf8(std::string_view gbk) {
     return GbkToUnicode(gbk).toStdString();
@@ -12,8 +24,47 @@ std::string GbkToUtf8(std::string_view gbk) {
 
 bool Utf8ToGbk(std::string_view utf8, std::string& gbk) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    const QString text = decoder(BytesOf(utf8));
     return !decoder.hasError() && UnicodeToGbk(text, gbk);
+}
+
+TerminalCodec::TerminalCodec()
+    : utf8Decoder_(QStringDecoder::Utf8, QStringConverter::Flag::Stateless),
+      gbkEncoder_("GBK", QStringConverter::Flag::Stateless),
+      gbkDecoder_("GBK", QStringConverter::Flag::Stateless) {}
+
+bool TerminalCodec::ToGbk(std::string_view utf8, std::string& gbk) {
+    if (IsAscii(utf8)) {
+        gbk.assign(utf8);
+        return true;
+    }
+    utf8Decoder_.resetState();
+    const QString text = utf8Decoder_(BytesOf(utf8));
+    if (utf8Decoder_.hasError())
+        return false;
+    gbkEncoder_.resetState();
+    const QByteArray bytes = gbkEncoder_(text);
+    if (gbkEncoder_.hasError())
+        return false;
+    gbk.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
+}
+
+std::string_view TerminalCodec::ToUtf8(std::string_view gbk) {
+    if (IsAscii(gbk))
+        return gbk;
+    auto kept = utf8OfGbk_.find(gbk);
+    if (kept == utf8OfGbk_.end()) {
+        gbkDecoder_.resetState();
+        const QString text = gbkDecoder_(BytesOf(gbk));
+        kept = utf8OfGbk_.emplace(std::string(gbk), text.toStdString()).first;
+    }
+    return kept->second;
+}
+
+std::string TerminalCodec::ValidUtf8(std::string_view bytes) {
+    utf8Decoder_.resetState();
+    return QString(utf8Decoder_(BytesOf(bytes))).toStdString();
 }
 
 } // namespace quenlo

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace quenlo {
 
@@ -11,5 +14,36 @@ std::string GbkToUtf8(std::string_view gbk);
 
 // Returns false when `utf8` is not valid UTF-8 or holds a character that GBK cannot.
 bool Utf8ToGbk(std::string_view utf8, std::string& gbk);
+
+// The same crossing for a whole run of queries: one set of converters, reused. ASCII, which
+// both encodings write alike, is passed through; the UTF-8 form of other GBK text is kept, as
+// the same table rows come back query after query.
+class TerminalCodec {
+public:
+    TerminalCodec();
+
+    // False, leaving `gbk` as it was, when `utf8` is not valid UTF-8 or holds a character that
+    // GBK cannot.
+    bool ToGbk(std::string_view utf8, std::string& gbk);
+
+    // The UTF-8 form of GBK text; a view of `gbk` itself or of the kept form.
+    std::string_view ToUtf8(std::string_view gbk);
+
+    // `bytes` with every sequence that is not UTF-8 replaced by U+FFFD.
+    std::string ValidUtf8(std::string_view bytes);
+
+private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
+    QStringDecoder utf8Decoder_;
+    QStringEncoder gbkEncoder_;
+    QStringDecoder gbkDecoder_;
+    std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> utf8OfGbk_;
+};
 
 } // namespace quenlo

@@ -1,7 +1,10 @@
 #include "tools/VersionInfoCommand.h"
 
-#include "framework/FVI.h"
+#include "platform/core/ByteSource.h"
+#include "platform/core/VersionFields.h"
 #include "tools/TerminalText.h"
+
+#include <filesystem>
 
 namespace quenlo {
 namespace {
@@ -14,6 +17,23 @@ void PrintText(std::ostream& out, const char* name, const std::string& gbk) {
     out << name << '=' << GbkToUtf8(gbk) << '\n';
 }
 
+void Print(std::ostream& out, const VersionFields& fields) {
+    PrintNumber(out, "Major", fields.Major);
+    PrintNumber(out, "Minor", fields.Minor);
+    PrintNumber(out, "Release", fields.Release);
+    PrintNumber(out, "Build", fields.Build);
+    PrintText(out, "CompanyName", fields.CompanyName);
+    PrintText(out, "ProductName", fields.ProductName);
+    PrintText(out, "ProductVersion", fields.ProductVersion);
+    PrintText(out, "FileVersion", fields.FileVersion);
+    PrintText(out, "FileDescription", fields.FileDescription);
+    PrintText(out, "InternalName", fields.InternalName);
+    PrintText(out, "OriginalFilename", fields.OriginalFilename);
+    PrintText(out, "LegalCopyright", fields.LegalCopyright);
+    PrintText(out, "LegalTrademarks", fields.LegalTrademarks);
+    PrintText(out, "Comments", fields.Comments);
+}
+
 } // namespace
 
 int RunVersionInfoCommand(const std::vector<std::string>& args, std::ostream& out,
@@ -22,27 +42,15 @@ int RunVersionInfoCommand(const std::vector<std::string>& args, std::ostream& ou
         err << "usage: quenlo-find --version-info FILE\n";
         return 2;
     }
-    // The reader takes the path as GBK text, like the rest of the program's strings.
-    std::string fileName;
-    if (!Utf8ToGbk(args[1], fileName)) {
-        err << "quenlo-find: FILE is not a UTF-8 name that GBK can hold\n";
+    // The name is passed to the file system as the bytes it was given.
+    const std::string& fileName = args[1];
+    const FileByteSource file{std::filesystem::path(fileName)};
+    const VersionFields fields = ReadVersionFields(file);
+    if (!file.Error().empty()) {
+        err << "quenlo-find: " << fileName << ": " << file.Error() << '\n';
         return 2;
     }
-    const TFileVerInfo info(fileName);
-    PrintNumber(out, "Major", info.Major);
-    PrintNumber(out, "Minor", info.Minor);
-    PrintNumber(out, "Release", info.Release);
-    PrintNumber(out, "Build", info.Build);
-    PrintText(out, "CompanyName", info.CompanyName);
-    PrintText(out, "ProductName", info.ProductName);
-    PrintText(out, "ProductVersion", info.ProductVersion);
-    PrintText(out, "FileVersion", info.FileVersion);
-    PrintText(out, "FileDescription", info.FileDescription);
-    PrintText(out, "InternalName", info.InternalName);
-    PrintText(out, "OriginalFilename", info.OriginalFilename);
-    PrintText(out, "LegalCopyright", info.LegalCopyright);
-    PrintText(out, "LegalTrademarks", info.LegalTrademarks);
-    PrintText(out, "Comments", info.Comments);
+    Print(out, fields);
     return 0;
 }
 

@@ -1,4 +1,4 @@
-// The program's start-up exactly as app/main.cpp runs it, ending at the window's first paint.
+// The program's start-up exactly as app/Entry.cpp runs it, ending at the window's first paint.
 #include "FirstPaintExit.h"
 #include "app/Main.h"
 #include "platform/Application.h"

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QFile>
+#include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace quenlo {
@@ -37,18 +39,31 @@ private:
     std::span<const std::byte> bytes_;
 };
 
-// A file opened for reading; an unreadable file has size 0.
+// A regular file opened for reading. Anything else (a directory, a FIFO, a device) is refused
+// before it is opened, since opening or reading it may block or never end. A file that is refused
+// or cannot be opened has size 0, and Error() says why; so does a read that fails.
 class FileByteSource final : public ByteSource {
 public:
+    // `path` in the file system's own bytes.
+    explicit FileByteSource(const std::filesystem::path& path);
     explicit FileByteSource(const QString& fileName);
+    ~FileByteSource() override;
+    FileByteSource(const FileByteSource&) = delete;
+    FileByteSource& operator=(const FileByteSource&) = delete;
 
     std::uint64_t Size() const override { return size_; }
 
+    // The cause of the first failure, such as "No such file or directory"; empty while there is
+    // none.
+    const std::string& Error() const { return error_; }
+
 private:
     bool ReadInside(std::uint64_t offset, std::span<std::byte> out) const override;
+    void Fail(std::string cause) const;
 
-    mutable QFile file_;
+    int descriptor_ = -1;
     std::uint64_t size_ = 0;
+    mutable std::string error_;
 };
 
 } // namespace quenlo

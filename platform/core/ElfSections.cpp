@@ -2,6 +2,7 @@
 #include "platform/core/VersionResourceLocator.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace quenlo {
 namespace {
@@ -34,13 +35,62 @@ const ElfLayout* LayoutOf(std::span<const std::byte> header) {
     return nullptr;
 }
 
-// The zero-terminated name at `offset` in a string table, cut at the table's end.
-std::string_view NameAt(std::span<const std::byte> table, std::uint64_t offset) {
-    if (offset >= table.size())
-        return {};
-    const auto* begin = reinterpret_cast<const char*>(table.data()) + offset;
-    const auto* end = reinterpret_cast<const char*>(table.data()) + table.size();
-    return {begin, std::find(begin, end, '\0')};
+// a + b, or nothing when it does not fit in 64 bits.
+std::optional<std::uint64_t> Sum(std::uint64_t a, std::uint64_t b) {
+    if (b > std::numeric_limits<std::uint64_t>::max() - a)
+        return std::nullopt;
+    return a + b;
+}
+
+struct SectionHeader {
+    std::uint32_t nameOffset = 0;
+    std::uint32_t type = 0;
+    FileRange range;
+};
+
+// The section header table as the file header declares it. Headers are read one at a time, so
+// that a table declared far larger than the file costs nothing.
+class SectionTable {
+public:
+    SectionTable(const ByteSource& file, const ElfLayout& layout, std::uint64_t offset,
+                 std::uint64_t entrySize)
+        : file_(file), layout_(layout), offset_(offset), entrySize_(entrySize) {}
+
+    std::optional<SectionHeader> At(std::uint64_t index) const {
+        const auto at = Sum(offset_, index * entrySize_);
+        const auto entry = at ? file_.Read(*at, layout_.headerSize) : std::nullopt;
+        if (!entry)
+            return std::nullopt;
+        return SectionHeader{Le32(*entry, 0),
+                             Le32(*entry, 4),
+                             {Field(*entry, layout_.sectionOffset, layout_.fieldWidth),
+                              Field(*entry, layout_.sectionSize, layout_.fieldWidth)}};
+    }
+
+private:
+    const ByteSource& file_;
+    const ElfLayout& layout_;
+    std::uint64_t offset_;
+    std::uint64_t entrySize_;
+};
+
+bool InsideFile(const ByteSource& file, const FileRange& range) {
+    return range.offset <= file.Size() && range.size <= file.Size() - range.offset;
+}
+
+// Whether the zero-terminated name at `offset` in the string table `names` is `name`; a name is
+// cut at the table's end. Reads no more than the name's length and its terminator.
+bool NameIs(const ByteSource& file, const FileRange& names, std::uint64_t offset,
+            std::string_view name) {
+    if (offset >= names.size)
+        return false;
+    const std::uint64_t length = std::min<std::uint64_t>(name.size() + 1, names.size - offset);
+    const auto bytes = file.Read(names.offset + offset, length);
+    if (!bytes || bytes->size() < name.size())
+        return false;
+    const std::string_view found(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    return found.substr(0, name.size()) == name &&
+           (found.size() == name.size() || found[name.size()] == '\0');
 }
 
 } // namespace
@@ -57,29 +107,22 @@ std::optional<FileRange> FindElfSection(const ByteSource& file, std::string_view
     const std::uint64_t namesIndex = Le16(*header, layout->shstrndx);
     if (entrySize < layout->headerSize || namesIndex >= count)
         return std::nullopt;
-    const auto sections =
-        file.Read(Field(*header, layout->shoff, layout->shoffWidth), count * entrySize);
-    if (!sections)
-        return std::nullopt;
-
-    const auto rangeOf = [&](std::uint64_t index) {
-        const auto entry = std::span<const std::byte>(*sections).subspan(index * entrySize);
-        return FileRange{Field(entry, layout->sectionOffset, layout->fieldWidth),
-                         Field(entry, layout->sectionSize, layout->fieldWidth)};
-    };
-    const FileRange namesRange = rangeOf(namesIndex);
-    const auto names = file.Read(namesRange.offset, namesRange.size);
-    if (!names)
+    const SectionTable sections(file, *layout, Field(*header, layout->shoff, layout->shoffWidth),
+                                entrySize);
+    const auto names = sections.At(namesIndex);
+    if (!names || !InsideFile(file, names->range))
         return std::nullopt;
 
     for (std::uint64_t i = 0; i < count; ++i) {
-        const auto entry = std::span<const std::byte>(*sections).subspan(i * entrySize);
-        if (Le32(entry, 4) == kSectionWithoutContent || NameAt(*names, Le32(entry, 0)) != name)
-            continue;
-        const FileRange range = rangeOf(i);
-        if (range.offset > file.Size() || range.size > file.Size() - range.offset)
+        const auto section = sections.At(i);
+        if (!section)
             return std::nullopt;
-        return range;
+        if (section->type == kSectionWithoutContent ||
+            !NameIs(file, names->range, section->nameOffset, name))
+            continue;
+        if (!InsideFile(file, section->range))
+            return std::nullopt;
+        return section->range;
     }
     return std::nullopt;
 }

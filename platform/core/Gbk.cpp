@@ -19,4 +19,19 @@ bool UnicodeToGbk(const QString& text, std::string& gbk) {
     return true;
 }
 
+std::string ToGbkLossy(const QString& text) {
+    std::string gbk;
+    if (UnicodeToGbk(text, gbk))
+        return gbk;
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pair =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        std::string character;
+        gbk += UnicodeToGbk(text.mid(i, units), character) ? character : "?";
+        i += units;
+    }
+    return gbk;
+}
+
 } // namespace quenlo

@@ -14,4 +14,7 @@ QString GbkToUnicode(std::string_view gbk);
 // Converts to GBK. Returns false, leaving `gbk` untouched, when a character has no GBK form.
 bool UnicodeToGbk(const QString& text, std::string& gbk);
 
+// GBK of `text`, each character without a GBK form replaced by "?".
+std::string ToGbkLossy(const QString& text);
+
 } // namespace quenlo

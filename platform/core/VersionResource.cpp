@@ -31,22 +31,6 @@ std::optional<std::vector<std::byte>> ReadBlock(const ByteSource& file) {
     return block;
 }
 
-// GBK as the ANSI conversion gives it: a character without a GBK form becomes '?'.
-std::string ToGbk(const QString& text) {
-    std::string gbk;
-    if (UnicodeToGbk(text, gbk))
-        return gbk;
-    for (qsizetype i = 0; i < text.size();) {
-        const bool pair =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const qsizetype units = pair ? 2 : 1;
-        std::string character;
-        gbk += UnicodeToGbk(text.mid(i, units), character) ? character : "?";
-        i += units;
-    }
-    return gbk;
-}
-
 QString TextOf(std::span<const std::byte> value) {
     QString text;
     for (std::size_t at = 0; at + 1 < value.size(); at += 2) {
@@ -99,7 +83,7 @@ bool VerQueryValue(std::span<std::byte> data, std::string_view subBlock,
         value = raw;
         return true;
     }
-    const std::string gbk = ToGbk(TextOf(raw));
+    const std::string gbk = ToGbkLossy(TextOf(raw));
     const auto room = data.subspan(blockSize + node->valueBegin, raw.size() + 1);
     if (gbk.size() >= room.size())
         return false;

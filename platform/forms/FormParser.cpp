@@ -1,8 +1,7 @@
 #include "platform/forms/FormParser.h"
 
+#include "base/GbkBytes.h"
 #include "platform/forms/FormLexer.h"
-
-#include <QByteArray>
 
 namespace quenlo {
 
@@ -12,8 +11,7 @@ namespace {
 constexpr int MaxNesting = 64;
 
 bool IsKeyword(const FormToken& token, const char* keyword) {
-    return token.TokenKind == FormToken::Kind::Identifier &&
-           QByteArray(token.Text.c_str()).compare(keyword, Qt::CaseInsensitive) == 0;
+    return token.TokenKind == FormToken::Kind::Identifier && SameUpperCased(token.Text, keyword);
 }
 
 bool IsSymbol(const FormToken& token, char symbol) {

@@ -1,5 +1,6 @@
 #include "platform/forms/PropertyWriter.h"
 
+#include "base/GbkBytes.h"
 #include "platform/core/Gbk.h"
 #include "platform/forms/ClassName.h"
 #include "platform/forms/FormError.h"
@@ -119,10 +120,10 @@ private:
 
     QVariant BoolValue() const {
         Expect(Kind::Identifier, "True or False");
-        const QByteArray text(property_.Value.Text.c_str());
-        if (text.compare("True", Qt::CaseInsensitive) == 0)
+        const std::string& text = property_.Value.Text;
+        if (SameUpperCased(text, "True"))
             return true;
-        if (text.compare("False", Qt::CaseInsensitive) == 0)
+        if (SameUpperCased(text, "False"))
             return false;
         Fail(property_.Value.Place, Named() + " takes True or False");
     }

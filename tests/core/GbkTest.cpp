@@ -19,5 +19,11 @@ TEST(Gbk, RefusesCharactersOutsideTheCodePage) {
     EXPECT_EQ(out, "unchanged");
 }
 
+TEST(Gbk, LossyConversionMarksEachMissingCharacterOnce) {
+    EXPECT_EQ(ToGbkLossy(QString::fromUtf8("北😀x")), "\xB1\xB1?x"); // 😀 is two UTF-16 units
+    EXPECT_EQ(ToGbkLossy(QString(QChar(0xD800)) + "a"), "?a");      // a lone surrogate
+    EXPECT_EQ(ToGbkLossy(QString()), "");
+}
+
 } // namespace
 } // namespace quenlo

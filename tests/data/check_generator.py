@@ -7,17 +7,19 @@ import sys
 import tempfile
 from pathlib import Path
 
-TABLES = ("Country.txt", "City.txt", "PostCode.txt", "IDCard.txt", "Mobile.bin")
+# Each table with the folder under resources/ that ships it.
+TABLES = {"Country.txt": "info", "City.txt": "info", "PostCode.txt": "info", "IDCard.txt": "info",
+          "Mobile.bin": "info", "Phone.bin": "phone"}
 
 
 def main(repo):
-    shipped = repo / "resources" / "info"
     with tempfile.TemporaryDirectory() as fresh:
         subprocess.run([sys.executable, str(repo / "data" / "generate.py"), fresh], check=True)
-        differing = [name for name in TABLES
-                     if not filecmp.cmp(shipped / name, Path(fresh) / name, shallow=False)]
-    for name in differing:
-        print(f"resources/info/{name} differs from what data/generate.py makes")
+        differing = [f"{folder}/{name}" for name, folder in TABLES.items()
+                     if not filecmp.cmp(repo / "resources" / folder / name, Path(fresh) / name,
+                                        shallow=False)]
+    for path in differing:
+        print(f"resources/{path} differs from what data/generate.py makes")
     return 1 if differing else 0
 
 

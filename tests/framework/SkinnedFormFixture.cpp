@@ -1,7 +1,7 @@
 #include "SkinnedFormFixture.h"
 
 #include "platform/Bitmap.h"
-#include "platform/GbkText.h"
+#include "platform/core/Gbk.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -42,5 +42,5 @@ QImage SliceOf(const TBitmap& bitmap, int sourceX, int width) {
 }
 
 AnsiString Gbk(const char* utf8) {
-    return ToGbkLossy(QString::fromUtf8(utf8));
+    return quenlo::ToGbkLossy(QString::fromUtf8(utf8));
 }

@@ -10,55 +10,288 @@
 namespace quenlo {
 namespace {
 
-TEST(QuenloFind, PrintsTheLinesOfTheResultListInUtf8) {
-    const Outcome outcome = RunTool({"city", "10"});
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out, "\n 匹配内容如下：\n\n 010 北京市\n");
+// A command line, standard input for --batch, and what it must write and return.
+struct CommandCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+    int status;
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const CommandCase kCommandCases[] = {
+    // list: the lines of the result list.
+    {"ListCityKey", {"city", "10"}, "", "\n 匹配内容如下：\n\n 010 北京市\n", 0},
+    {"ListMobileSegment",
+     {"mobile", "1390000"},
+     "",
+     "\n 匹配内容如下：\n\n 0991 新疆维吾尔族自治区 乌鲁木齐市\n",
+     0},
+    {"ListSearch", {"city", "北京"}, "", "\n 查找“北京”，匹配内容如下：\n\n 010 北京市\n", 0},
+    {"ListSearchWithoutRows", {"city", "10 "}, "", "\n 查找“10”，匹配内容如下：\n\n", 1},
+    {"ListMessageLine", {"mobile"}, "", "\n 不正确的手机号前七位\n", 1},
+    {"ListNoMode", {"none"}, "", "\n \n", 1},
+    {"ModeIgnoresCase", {"CiTy", "10"}, "", "\n 匹配内容如下：\n\n 010 北京市\n", 0},
+    {"ListPhoneMobile",
+     {"phone", "13800138000"},
+     "",
+     "\n 匹配内容如下：\n\n 1380013 北京 北京 010 移动\n",
+     0},
+    {"ListPhoneLandline",
+     {"phone", "0755-12345678"},
+     "",
+     "\n 匹配内容如下：\n\n 0755 广东省 深圳市\n",
+     0},
+    {"ListPhoneInvalid", {"phone", "12345"}, "", "\n 不正确的手机号：应为11位或前7位\n", 1},
+    {"ListUnsupportedText", {"city", "😀"}, "", "\n 输入内容含有无法查询的字符\n", 1},
+    {"ListControlCharacterEscaped",
+     {"city", "a\tb\x1b" "c"},
+     "",
+     "\n 查找“a\\tb\\x1bc”，匹配内容如下：\n\n",
+     1},
+    // Words after MODE are text, joined by single spaces, even when they start with "-".
+    {"WordsJoined",
+     {"--format=tsv", "phone", "138", "0013", "8000"},
+     "",
+     "138 0013 8000\tfound\t1380013\t北京\t北京\t010\t移动\t\n",
+     0},
+    {"DashAfterModeIsText",
+     {"--format=tsv", "city", "-10"},
+     "",
+     "-10\tinvalid\t\t\t\t不正确的城市区号\n",
+     1},
+    {"DoubleDashEndsOptions",
+     {"--format=tsv", "--", "city", "--help"},
+     "",
+     "--help\tnotfound\t\t\t\t\n",
+     1},
+    // tsv and json: query, status, key, the mode's parts, message.
+    {"TsvMobile",
+     {"--format=tsv", "mobile", "1390000"},
+     "",
+     "1390000\tfound\t0991\t新疆维吾尔族自治区\t乌鲁木齐市\t\n",
+     0},
+    {"TsvCountry",
+     {"--format", "tsv", "country", "0086"},
+     "",
+     "0086\tfound\t0086\t中华人民共和国\t\n",
+     0},
+    {"TsvPostCodeRowsOfOneKey",
+     {"--format=tsv", "postcode", "324000"},
+     "",
+     "324000\tfound\t324000\t浙江\t衢州\t\n324000\tfound\t324000\t浙江\t衢县\t\n",
+     0},
+    {"TsvPostCodeFourParts",
+     {"--format=tsv", "postcode", "518118"},
+     "",
+     "518118\tfound\t518118\t广东\t深圳 龙岗 坪山\t\n",
+     0},
+    {"TsvIdCardFallback",
+     {"--format=tsv", "idcard", "110199"},
+     "",
+     "110199\tfound\t110100\t北京市\t市辖区\t\t\n",
+     0},
+    {"TsvIdCardNotFound",
+     {"--format=tsv", "idcard", "999999"},
+     "",
+     "999999\tnotfound\t\t\t\t\t未到到指定的身份证前六位\n",
+     1},
+    {"TsvMobileNoRegion",
+     {"--format=tsv", "mobile", "1380000"},
+     "",
+     "1380000\tnotfound\t\t\t\t未到到指定的手机号前七位\n",
+     1},
+    {"TsvSearchRowPerMatch",
+     {"--format=tsv", "city", "齐齐哈尔"},
+     "",
+     "齐齐哈尔\tsearch\t0452\t黑龙江省\t齐齐哈尔市\t\n",
+     0},
+    {"TsvNoMode", {"--format=tsv", "none", "10"}, "", "10\tnotfound\t\t\n", 1},
+    {"TsvBackslashAndTabEscaped",
+     {"--format=tsv", "city", "a\\b\tc"},
+     "",
+     "a\\\\b\\tc\tnotfound\t\t\t\t\n",
+     1},
+    {"TsvPhoneNotFound",
+     {"--format=tsv", "phone", "1990000"},
+     "",
+     "1990000\tnotfound\t\t\t\t\t\t未找到指定的手机号段\n",
+     1},
+    {"TsvPhoneLandlineMunicipality",
+     {"--format=tsv", "phone", "+86 10 1234 5678"},
+     "",
+     "+86 10 1234 5678\tfound\t010\t北京市\t\t010\t\t\n",
+     0},
+    {"JsonCity",
+     {"--format=json", "city", "10"},
+     "",
+     R"({"query":"10","status":"found","key":"010","province":"北京市","city":"","message":""})"
+     "\n",
+     0},
+    {"JsonPhone",
+     {"--format=JSON", "phone", "+86 186-0000-0000"},
+     "",
+     R"({"query":"+86 186-0000-0000","status":"found","key":"1860000","province":"北京",)"
+     R"("city":"北京","area_code":"010","carrier":"联通","message":""})"
+     "\n",
+     0},
+    {"JsonInvalidWithReason",
+     {"--format=json", "phone", "abc"},
+     "",
+     R"({"query":"abc","status":"invalid","key":"","province":"","city":"","area_code":"",)"
+     R"("carrier":"","message":"不正确的电话号码：只能含数字、空格、短横线和开头的+号"})"
+     "\n",
+     1},
+    {"JsonEscapesQuoteAndControl",
+     {"--format=json", "none", "\"\x01"},
+     "",
+     R"({"query":"\"\u0001","status":"notfound","key":"","message":""})"
+     "\n",
+     1},
+    {"JsonUnsupportedText",
+     {"--format=json", "country", "😀"},
+     "",
+     R"({"query":"😀","status":"invalid","key":"","country":"","message":"输入内容含有无法查询的字符"})"
+     "\n",
+     1},
+    // --batch: one query per line, CR LF or LF, records in order.
+    {"BatchAllFound",
+     {"--batch", "city"},
+     "10\r\n20\n",
+     "10\tfound\t010\t北京市\t\t\n20\tfound\t020\t广东省\t广州市\t\n",
+     0},
+    {"BatchAnyNotFoundIsOne",
+     {"--batch", "phone"},
+     "13800138000\n1990000",
+     "13800138000\tfound\t1380013\t北京\t北京\t010\t移动\t\n"
+     "1990000\tnotfound\t\t\t\t\t\t未找到指定的手机号段\n",
+     1},
+    {"BatchByteOrderMarkSkipped",
+     {"--batch", "--format=json", "country"},
+     "\xEF\xBB\xBF"
+     "86\n",
+     R"({"query":"86","status":"found","key":"0086","country":"中华人民共和国","message":""})"
+     "\n",
+     0},
+    {"BatchEmptyInput", {"--batch", "city"}, "", "", 0},
+    {"BatchEmptyLineIsAQuery", {"--batch", "none"}, "\n", "\tnotfound\t\t\n", 1},
+};
+
+class QuenloFindCommand : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(QuenloFindCommand, WritesAndReturns) {
+    const Outcome outcome = RunTool(GetParam().args, GetParam().input);
+    EXPECT_EQ(outcome.out, GetParam().out);
+    EXPECT_EQ(outcome.status, GetParam().status);
     EXPECT_EQ(outcome.err, "");
 }
 
-TEST(QuenloFind, MobileEndsWithTheCityRowOfTheSegment) {
-    const Outcome outcome = RunTool({"mobile", "1390000"});
+INSTANTIATE_TEST_SUITE_P(Cases, QuenloFindCommand, testing::ValuesIn(kCommandCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Usage errors write nothing to standard output, name the problem on standard error and exit 2.
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string message;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const UsageCase kUsageCases[] = {
+    {"NoArguments", {}, "MODE is missing"},
+    {"UnknownMode",
+     {"town", "10"},
+     "unknown mode 'town'; the modes are mobile, city, country, postcode, idcard, phone, none"},
+    {"UnknownOption", {"--bogus", "city"}, "Unknown option 'bogus'."},
+    {"UnknownFormat", {"--format=xml", "city", "10"}, "unknown format 'xml'"},
+    {"BatchAsList", {"--batch", "--format=list", "city"}, "--batch writes tsv or json"},
+    {"BatchWithText", {"--batch", "city", "10"}, "--batch reads its queries from standard input"},
+    {"VersionInfoWithMode", {"--version-info", "x", "city"}, "--version-info takes a FILE"},
+};
+
+class QuenloFindUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(QuenloFindUsage, ExitsWithTwo) {
+    const Outcome outcome = RunTool(GetParam().args);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find("quenlo-find: " + GetParam().message), std::string::npos)
+        << outcome.err;
+    EXPECT_NE(outcome.err.find("--help"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuenloFindUsage, testing::ValuesIn(kUsageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuenloFind, HelpGoesToStandardOutputAndNamesEveryModeAndFormat) {
+    const Outcome outcome = RunTool({"--help"});
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out, "\n 匹配内容如下：\n\n 0991 新疆维吾尔族自治区 乌鲁木齐市\n");
+    EXPECT_EQ(outcome.err, "");
+    for (const char* word :
+         {"Usage: quenlo-find", "--batch", "--format=FORMAT", "--version-info", "mobile", "city",
+          "country", "postcode", "idcard", "phone", "none", "area_code", "Exit status"})
+        EXPECT_NE(outcome.out.find(word), std::string::npos) << word;
+    EXPECT_EQ(RunTool({"city", "--help"}).status, 1) << "after MODE, --help is text";
 }
 
-TEST(QuenloFind, ChineseTextIsAReverseSearch) {
-    EXPECT_EQ(RunTool({"city", "北京"}).out, "\n 查找“北京”，匹配内容如下：\n\n 010 北京市\n");
+TEST(QuenloFind, BatchNotesEachLineItCannotReadAndGoesOn) {
+    const Outcome outcome = RunTool({"--batch", "--format=tsv", "city"}, "10\n\xFF\xFE\n😀\r\n20\n");
+    EXPECT_EQ(outcome.out, "10\tfound\t010\t北京市\t\t\n"
+                           "\xEF\xBF\xBD\xEF\xBF\xBD\tinvalid\t\t\t\t输入内容含有无法查询的字符\n"
+                           "😀\tinvalid\t\t\t\t输入内容含有无法查询的字符\n"
+                           "20\tfound\t020\t广东省\t广州市\t\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "quenlo-find: line 2: not UTF-8 text that GBK can hold; written as "
+                           "invalid\nquenlo-find: line 3: not UTF-8 text that GBK can hold; "
+                           "written as invalid\n");
 }
 
-TEST(QuenloFind, NoModeAndNoText) {
-    EXPECT_EQ(RunTool({"none"}).out, "\n \n");
-    EXPECT_EQ(RunTool({"mobile"}).out, "\n 不正确的手机号前七位\n");
-}
-
-TEST(QuenloFind, UsageErrorsExitWithTwo) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"city", "10", "extra"}, {"town", "10"}, {"City2"}}) {
-        const Outcome outcome = RunTool(args);
-        EXPECT_EQ(outcome.status, 2);
-        EXPECT_EQ(outcome.out, "");
-        EXPECT_NE(outcome.err.find("usage: quenlo-find MODE [TEXT]"), std::string::npos);
-    }
-}
-
-TEST(QuenloFind, TextThatGbkCannotHoldExitsWithTwo) {
-    for (const char* text : {"😀", "\xFF\xFE", "\xE5\x8C"}) {
-        const Outcome outcome = RunTool({"city", text});
-        EXPECT_EQ(outcome.status, 2);
-        EXPECT_EQ(outcome.out, "");
-        EXPECT_NE(outcome.err.find("GBK"), std::string::npos);
-    }
-}
-
-TEST(QuenloFind, MissingTableIsReported) {
+TEST(QuenloFind, MissingTableIsAFailure) {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath("Info");
     ScopedResourceRoot root(dir.path().toStdString());
-    const Outcome outcome = RunTool({"idcard", "110101"});
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, "quenlo-find: Resource IDCard not found.\n");
+    for (const char* mode : {"idcard", "phone"}) {
+        const Outcome outcome = RunTool({mode, "110101"});
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err.find("quenlo-find: Resource "), std::string::npos) << outcome.err;
+    }
+}
+
+// A stream whose every write fails, as on a full disk.
+class FailingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(QuenloFind, FailedWriteEndsTheRunWithTwo) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"city", "10"}, {"--help"}, {"--batch", "city"}}) {
+        FailingBuffer buffer;
+        std::ostream out(&buffer);
+        std::istringstream in("10\n20\n");
+        std::ostringstream err;
+        EXPECT_EQ(RunQuenloFind(args, in, out, err), 2) << args.front();
+        EXPECT_NE(err.str().find("quenlo-find: cannot write the output"), std::string::npos)
+            << err.str();
+    }
+}
+
+TEST(QuenloFind, BatchStopsAtTheFirstFailedWrite) {
+    FailingBuffer buffer;
+    std::ostream out(&buffer);
+    std::istringstream in("10\n20\n");
+    std::ostringstream err;
+    EXPECT_EQ(RunQuenloFind({"--batch", "city"}, in, out, err), 2);
+    EXPECT_EQ(in.tellg(), 3);
 }
 
 } // namespace

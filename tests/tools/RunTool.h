@@ -15,9 +15,10 @@ struct Outcome {
     std::string err;
 };
 
-inline Outcome RunTool(const std::vector<std::string>& args) {
+inline Outcome RunTool(const std::vector<std::string>& args, const std::string& input = {}) {
+    std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = RunQuenloFind(args, out, err);
+    const int status = RunQuenloFind(args, in, out, err);
     return {status, out.str(), err.str()};
 }
 

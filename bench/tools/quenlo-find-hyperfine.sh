@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# quenlo-find end to end with hyperfine, measured side by side in one run, in rounds that
+# alternate the order of the commands (the machine is shared and noisy):
+#   - a single query against a QtCore program that does nothing (the start-up floor);
+#   - --batch over 1,000,000 random 11-digit numbers of segments 130-199 (one in 50 invalid),
+#     tsv into /dev/null, against `cat` of the same file (the floor of moving the bytes).
+# hyperfine prints wall time (mean ± σ, range) and CPU time (User, System) for every command.
+#   bench/tools/quenlo-find-hyperfine.sh [build-folder] [rounds]
+set -euo pipefail
+
+build=${1:-build}
+rounds=${2:-2}
+find=$build/tools/quenlo-find
+empty=$build/bench/empty_qtcore
+numbers=$build/bench/numbers-1000000.txt
+
+if [ ! -f "$numbers" ]; then
+  python3 - "$numbers" <<'PY'
+import random, sys
+rng = random.Random(2025)
+with open(sys.argv[1], "w") as out:
+    for i in range(1_000_000):
+        number = f"{rng.randint(1300000, 1999999)}{rng.randint(0, 9999):04d}"
+        if i % 50 == 0:
+            number = number[:rng.randint(3, 10)] + rng.choice(["x", "", "-", "9999"])
+        out.write(number + "\n")
+PY
+fi
+
+for round in $(seq "$rounds"); do
+  echo "== round $round: single query against the start-up floor"
+  if [ $((round % 2)) -eq 1 ]; then
+    hyperfine -N --warmup 5 --runs 100 "$empty" "$find city 10" "$find phone 13800138000"
+  else
+    hyperfine -N --warmup 5 --runs 100 "$find phone 13800138000" "$find city 10" "$empty"
+  fi
+  echo "== round $round: batch of 1,000,000 numbers"
+  batch="$find --batch --format=tsv phone < $numbers > /dev/null"
+  floor="cat $numbers > /dev/null"
+  if [ $((round % 2)) -eq 1 ]; then
+    hyperfine --warmup 1 --runs 10 "$batch" "$floor"
+  else
+    hyperfine --warmup 1 --runs 10 "$floor" "$batch"
+  fi
+done

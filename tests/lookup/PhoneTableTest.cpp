@@ -1,0 +1,180 @@
+#include "lookup/PhoneTable.h"
+#include "TestText.h"
+#include "lookup/PhoneLookup.h"
+#include "lookup/PhoneMessages.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Stream.h"
+#include "tests/lookup/ShippedTables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+namespace quenlo {
+namespace {
+
+using test::G;
+using test::U;
+
+// The bytes of a phone table, written field by field as the generator lays them out.
+struct TableBytes {
+    std::uint32_t first = 1300000, segments = 600, records = 2;
+    std::vector<std::uint32_t> blockRuns{0, 3, 4, 6};
+    std::vector<std::uint8_t> runStarts{0, 10, 200, 0, 0, 87};
+    std::vector<std::uint16_t> runRecords{1, 0, 2, 2, 0, 1};
+    std::string text = G("010\t北京\t北京\t移动\n0755\t广东\t深圳\t联通\n");
+
+    std::string Bytes() const {
+        std::string bytes;
+        const auto append = [&](const void* data, std::size_t size) {
+            bytes.append(static_cast<const char*>(data), size);
+        };
+        for (const std::uint32_t field :
+             {first, segments, records, static_cast<std::uint32_t>(runStarts.size()),
+              static_cast<std::uint32_t>(text.size())})
+            append(&field, 4);
+        append(blockRuns.data(), blockRuns.size() * 4);
+        append(runStarts.data(), runStarts.size());
+        append(runRecords.data(), runRecords.size() * 2);
+        append(text.data(), text.size());
+        return bytes;
+    }
+};
+
+std::string CityOf(const PhoneTable& table, std::int32_t segment) {
+    const PhoneRecord* record = table.Find(segment);
+    return record ? U(record->City) : "-";
+}
+
+// Three blocks of 256, 256 and 88 segments: runs at 0, 10 and 200 in the first, one run in the
+// second, runs at 0 and 87 in the last.
+TEST(PhoneTable, FindsTheRunOfEverySegment) {
+    TMemoryStream stream(TableBytes().Bytes());
+    const PhoneTable table(stream);
+    const std::pair<std::int32_t, const char*> expected[] = {
+        {1299999, "-"},    {1300000, "北京"}, {1300009, "北京"}, {1300010, "-"},    {1300199, "-"},
+        {1300200, "深圳"}, {1300255, "深圳"}, {1300256, "深圳"}, {1300511, "深圳"}, {1300512, "-"},
+        {1300598, "-"},    {1300599, "北京"}, {1300600, "-"},    {-1, "-"}};
+    for (const auto& [segment, city] : expected)
+        EXPECT_EQ(CityOf(table, segment), city) << segment;
+    const PhoneRecord* record = table.Find(1300200);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->AreaCode, "0755");
+    EXPECT_EQ(U(record->Province), "广东");
+    EXPECT_EQ(U(record->Carrier), "联通");
+}
+
+struct DamageCase {
+    const char* name;
+    void (*damage)(TableBytes&);
+    std::size_t cut = 0; // bytes cut from the end
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const DamageCase kDamageCases[] = {
+    {"CutShort", [](TableBytes&) {}, 1},
+    {"HugeSegmentCountIsRefusedBeforeReading", [](TableBytes& t) { t.segments = 0xFFFFFFFF; }},
+    {"SegmentsBeyond1999999", [](TableBytes& t) { t.first = 1999990; }},
+    {"BlockWithoutRunAtItsStart", [](TableBytes& t) { t.runStarts[3] = 5; }},
+    {"RunsOutOfOrder", [](TableBytes& t) { t.runStarts[2] = 5; }},
+    {"EmptyBlock", [](TableBytes& t) { t.blockRuns[1] = 4; }},
+    {"RecordBeyondCount", [](TableBytes& t) { t.runRecords[0] = 3; }},
+    {"RecordWithThreeFields", [](TableBytes& t) { t.text = "010\ta\tb\n0755\tc\td\te\n"; }},
+    {"RecordWithFiveFields", [](TableBytes& t) { t.text = "010\ta\tb\tc\tx\n0755\tc\td\te\n"; }},
+    {"FewerRecordsThanCounted", [](TableBytes& t) { t.text = "010\ta\tb\tc\n"; }},
+    {"LastRecordWithoutLineEnd", [](TableBytes& t) { t.text.pop_back(); }},
+};
+
+class DamagedPhoneTable : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedPhoneTable, RaisesReadErrorAndStaysEmpty) {
+    TableBytes table;
+    GetParam().damage(table);
+    std::string bytes = table.Bytes();
+    bytes.resize(bytes.size() - GetParam().cut);
+    TMemoryStream good(TableBytes().Bytes());
+    PhoneTable loaded(good);
+    TMemoryStream stream(bytes);
+    EXPECT_THROW(loaded.LoadFromStream(stream), EReadError);
+    EXPECT_EQ(loaded.Find(1300000), nullptr);
+    EXPECT_EQ(loaded.RecordCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedPhoneTable, testing::ValuesIn(kDamageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const PhoneTable& ShippedPhones() {
+    static const PhoneTable table(*OpenInfoResource("Phone"));
+    return table;
+}
+
+// The figures of the 2025 segment list the table is made from.
+TEST(ShippedPhoneTable, HoldsEverySegmentOfTheList) {
+    const PhoneTable& table = ShippedPhones();
+    EXPECT_EQ(table.FirstSegment(), 1300000);
+    EXPECT_EQ(table.SegmentCount(), 700000);
+    EXPECT_EQ(table.RecordCount(), 1932u);
+    int known = 0;
+    std::set<std::string> carriers;
+    for (std::int32_t segment = 1300000; segment <= 1999999; ++segment)
+        if (const PhoneRecord* record = table.Find(segment)) {
+            ++known;
+            carriers.insert(U(record->Carrier));
+        }
+    EXPECT_EQ(known, 517258);
+    EXPECT_EQ(carriers, (std::set<std::string>{"移动", "联通", "电信", "广电", "移动虚拟",
+                                               "联通虚拟", "电信虚拟", "未知"}));
+    const PhoneRecord* first = table.Find(1300000);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(U(first->AreaCode) + U(first->Province) + U(first->City) + U(first->Carrier),
+              "0531山东济南联通");
+}
+
+struct PhoneCase {
+    const char* name;
+    const char* text;
+    PhoneStatus status;
+    std::string key;
+    std::string_view message;
+};
+
+void PrintTo(const PhoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const PhoneCase kPhoneCases[] = {
+    {"MobileSegment", "13800138000", PhoneStatus::Found, "1380013", {}},
+    {"UnknownSegment", "19900001234", PhoneStatus::NotFound, "", kPhoneUnknownSegment},
+    {"ThreeDigitCode", "010-12345678", PhoneStatus::Found, "010", {}},
+    {"ThreeDigitCodeSevenDigitLocal", "010-1234567", PhoneStatus::Found, "010", {}},
+    {"FourDigitCode", "0571 8888 8888", PhoneStatus::Found, "0571", {}},
+    {"FourDigitCodeSevenDigitLocal", "0755 1234567", PhoneStatus::Found, "0755", {}},
+    {"UnknownAreaCode", "0123 4567890", PhoneStatus::NotFound, "", kPhoneUnknownAreaCode},
+    {"Invalid", "12345", PhoneStatus::Invalid, "", kPhoneMobileLength},
+};
+
+class PhoneLookup : public testing::TestWithParam<PhoneCase> {};
+
+TEST_P(PhoneLookup, AnswersFromThePhoneAndCityTables) {
+    const PhoneAnswer answer = LookUpPhone(GetParam().text, ShippedPhones(), Shipped().City);
+    EXPECT_EQ(answer.Status, GetParam().status);
+    EXPECT_EQ(answer.Key, GetParam().key);
+    EXPECT_EQ(answer.Message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PhoneLookup, testing::ValuesIn(kPhoneCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PhoneLookup, LandlineAnswersWithTheCityRowOfItsCode) {
+    const PhoneAnswer answer = LookUpPhone("0755-12345678", ShippedPhones(), Shipped().City);
+    EXPECT_EQ(U(answer.CityValue), "广东省 深圳市");
+    EXPECT_EQ(answer.Record, nullptr);
+}
+
+} // namespace
+} // namespace quenlo

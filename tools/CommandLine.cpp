@@ -1,0 +1,106 @@
+#include "tools/CommandLine.h"
+
+#include <QCommandLineParser>
+
+namespace quenlo {
+namespace {
+
+CommandLine Asking(CommandLine::Action action) {
+    CommandLine line;
+    line.What = action;
+    return line;
+}
+
+CommandLine UsageError(const QString& error) {
+    CommandLine line;
+    line.Error = error.toStdString();
+    return line;
+}
+
+QString Quoted(const QString& word) {
+    return QStringLiteral("'%1'").arg(word);
+}
+
+// The value of the last `option` in `args` as given, byte for byte: "--option VALUE" or
+// "--option=VALUE". The parser has already checked the arguments' shape.
+std::string RawValue(const std::vector<std::string>& args, std::string_view option) {
+    const std::string withEquals = std::string(option) + '=';
+    std::string value;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == option && i + 1 < args.size())
+            value = args[++i];
+        else if (args[i].starts_with(withEquals))
+            value = args[i].substr(withEquals.size());
+        else if (args[i] == "--")
+            break;
+    }
+    return value;
+}
+
+struct Options {
+    QCommandLineOption help{{"h", "help"}};
+    QCommandLineOption version{"version"};
+    QCommandLineOption versionInfo{"version-info", {}, "FILE"};
+    QCommandLineOption format{"format", {}, "FORMAT"};
+    QCommandLineOption batch{"batch"};
+};
+
+// MODE, TEXT and --format, once the options are known to ask for a query or a batch.
+CommandLine ReadQuery(const QCommandLineParser& parser, const Options& options) {
+    const QStringList words = parser.positionalArguments();
+    if (words.isEmpty())
+        return UsageError("MODE is missing");
+    const std::optional<QueryKind> kind = KindFromName(words.front().toStdString());
+    if (!kind)
+        return UsageError(QStringLiteral("unknown mode %1; the modes are %2")
+                              .arg(Quoted(words.front()), QString::fromUtf8(KindNames())));
+    CommandLine line = Asking(parser.isSet(options.batch) ? CommandLine::Action::Batch
+                                                          : CommandLine::Action::Query);
+    line.Kind = *kind;
+    line.Format = parser.isSet(options.batch) ? OutputFormat::Tsv : OutputFormat::List;
+    if (parser.isSet(options.format)) {
+        const QString name = parser.value(options.format);
+        const std::optional<OutputFormat> format = FormatFromName(name.toStdString());
+        if (!format)
+            return UsageError(QStringLiteral("unknown format %1; the formats are list, tsv, json")
+                                  .arg(Quoted(name)));
+        line.Format = *format;
+    }
+    if (line.What == CommandLine::Action::Batch && line.Format == OutputFormat::List)
+        return UsageError("--batch writes tsv or json, not list");
+    if (line.What == CommandLine::Action::Batch && words.size() > 1)
+        return UsageError("--batch reads its queries from standard input, not after MODE");
+    line.Text = words.mid(1).join(' ').toStdString();
+    return line;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    QStringList arguments{QStringLiteral("quenlo-find")};
+    for (const std::string& arg : args)
+        arguments << QString::fromUtf8(arg.data(), static_cast<qsizetype>(arg.size()));
+    const Options options;
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.addOptions(
+        {options.help, options.version, options.versionInfo, options.format, options.batch});
+    if (!parser.parse(arguments))
+        return UsageError(parser.errorText());
+    if (parser.isSet(options.help))
+        return Asking(CommandLine::Action::Help);
+    if (parser.isSet(options.version))
+        return Asking(CommandLine::Action::Version);
+    if (parser.isSet(options.versionInfo)) {
+        if (parser.isSet(options.batch) || parser.isSet(options.format) ||
+            !parser.positionalArguments().isEmpty())
+            return UsageError("--version-info takes a FILE and nothing else");
+        CommandLine line = Asking(CommandLine::Action::VersionInfo);
+        // A file name is bytes, which need not be UTF-8.
+        line.File = RawValue(args, "--version-info");
+        return line;
+    }
+    return ReadQuery(parser, options);
+}
+
+} // namespace quenlo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "tools/OutputFormat.h"
+#include "tools/QueryKind.h"
+
+#include <string>
+#include <vector>
+
+namespace quenlo {
+
+// What the arguments of quenlo-find ask for.
+struct CommandLine {
+    enum class Action { Help, Version, VersionInfo, Query, Batch, UsageError };
+
+    Action What = Action::UsageError;
+    OutputFormat Format = OutputFormat::List; // Query and Batch
+    QueryKind Kind = QueryKind::None;         // Query and Batch
+    std::string Text;                         // Query: the words after MODE joined by spaces
+    std::string File;                         // VersionInfo
+    std::string Error;                        // UsageError: what is wrong, one line
+};
+
+// Reads the arguments after the program name (UTF-8) the way QCommandLineParser does: options
+// may come before MODE, "--" ends them, and every word after MODE is text even when it starts
+// with "-". Without --format a query writes list and a batch tsv.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+} // namespace quenlo

@@ -1,0 +1,67 @@
+#include "tools/QueryKind.h"
+
+#include <array>
+#include <cctype>
+
+namespace quenlo {
+namespace {
+
+constexpr std::array<std::string_view, 2> kProvinceCity{"province", "city"};
+constexpr std::array<std::string_view, 1> kCountry{"country"};
+constexpr std::array<std::string_view, 2> kProvincePlace{"province", "place"};
+constexpr std::array<std::string_view, 3> kRegion{"province", "prefecture", "county"};
+constexpr std::array<std::string_view, 4> kPhone{"province", "city", "area_code", "carrier"};
+
+struct KindEntry {
+    QueryKind Kind;
+    std::string_view Name;
+    std::optional<LookupMode> Mode;
+    std::span<const std::string_view> Parts;
+};
+
+constexpr std::array<KindEntry, 7> kKinds{{
+    {QueryKind::Mobile, "mobile", LookupMode::Mobile, kProvinceCity},
+    {QueryKind::City, "city", LookupMode::City, kProvinceCity},
+    {QueryKind::Country, "country", LookupMode::Country, kCountry},
+    {QueryKind::PostCode, "postcode", LookupMode::PostCode, kProvincePlace},
+    {QueryKind::IDCard, "idcard", LookupMode::IDCard, kRegion},
+    {QueryKind::None, "none", std::nullopt, {}},
+    {QueryKind::Phone, "phone", std::nullopt, kPhone},
+}};
+
+const KindEntry& EntryOf(QueryKind kind) {
+    return kKinds[static_cast<std::size_t>(kind)];
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<QueryKind> KindFromName(std::string_view name) {
+    for (const KindEntry& entry : kKinds)
+        if (EqualIgnoringCase(entry.Name, name))
+            return entry.Kind;
+    return std::nullopt;
+}
+
+std::string_view KindNames() {
+    return "mobile, city, country, postcode, idcard, phone, none";
+}
+
+std::optional<LookupMode> LookupModeOf(QueryKind kind) {
+    return EntryOf(kind).Mode;
+}
+
+std::span<const std::string_view> PartNamesOf(QueryKind kind) {
+    return EntryOf(kind).Parts;
+}
+
+} // namespace quenlo

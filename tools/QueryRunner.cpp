@@ -1,0 +1,136 @@
+#include "tools/QueryRunner.h"
+
+#include "lookup/LineList.h"
+#include "lookup/PhoneLookup.h"
+#include "lookup/ResultListing.h"
+#include "lookup/TableLoading.h"
+#include "lookup/UnsupportedText.h"
+#include "platform/core/Resources.h"
+
+namespace quenlo {
+namespace {
+
+RecordStatus StatusOf(FindOutcome outcome) {
+    switch (outcome) {
+    case FindOutcome::Found:
+        return RecordStatus::Found;
+    case FindOutcome::Search:
+        return RecordStatus::Search;
+    case FindOutcome::BadInput:
+        return RecordStatus::Invalid;
+    case FindOutcome::NotFound:
+    case FindOutcome::NoMode:
+        break;
+    }
+    return RecordStatus::NotFound;
+}
+
+RecordStatus StatusOf(PhoneStatus status) {
+    switch (status) {
+    case PhoneStatus::Found:
+        return RecordStatus::Found;
+    case PhoneStatus::NotFound:
+        return RecordStatus::NotFound;
+    case PhoneStatus::Invalid:
+        break;
+    }
+    return RecordStatus::Invalid;
+}
+
+} // namespace
+
+QueryRunner::QueryRunner(QueryKind kind) : kind_(kind) {
+    switch (kind) {
+    case QueryKind::Mobile:
+        LoadInfoTable(mobile_, "Mobile");
+        tables_.Mobile = &mobile_;
+        [[fallthrough]];
+    case QueryKind::City:
+        LoadInfoTable(city_, "City");
+        tables_.City = &city_;
+        break;
+    case QueryKind::Country:
+        LoadInfoTable(country_, "Country");
+        tables_.Country = &country_;
+        break;
+    case QueryKind::PostCode:
+        LoadInfoTable(postCode_, "PostCode");
+        tables_.PostCode = &postCode_;
+        break;
+    case QueryKind::IDCard:
+        LoadInfoTable(idCard_, "IDCard");
+        tables_.IDCard = &idCard_;
+        break;
+    case QueryKind::Phone:
+        phone_.LoadFromStream(*OpenInfoResource("Phone"));
+        LoadInfoTable(city_, "City");
+        break;
+    case QueryKind::None:
+        break;
+    }
+}
+
+bool QueryRunner::Records(std::string_view text, const RecordSink& sink) const {
+    return kind_ == QueryKind::Phone ? PhoneRecords(text, sink) : FindRecords(text, sink);
+}
+
+bool QueryRunner::FindRecords(std::string_view text, const RecordSink& sink) const {
+    const FindState state = Find(text, LookupModeOf(kind_), tables_);
+    const FindOutcome outcome = OutcomeOf(state);
+    const std::size_t partCount = PartNamesOf(kind_).size();
+    Record record{StatusOf(outcome), {}, {}, state.Message};
+    bool listed = false;
+    // The whole table that the list shows under a message is no answer, so it gives no records.
+    if (outcome == FindOutcome::Found || outcome == FindOutcome::Search)
+        ForEachListedRow(state, [&](std::string_view key, std::string_view value) {
+            listed = true;
+            record.Key = state.Prefix;
+            record.Key += key;
+            record.Parts = ValueParts(value, partCount);
+            sink(record);
+        });
+    if (!listed)
+        sink({outcome == FindOutcome::Search ? RecordStatus::NotFound : record.Status,
+              {},
+              {},
+              state.Message});
+    return listed;
+}
+
+bool QueryRunner::PhoneRecords(std::string_view text, const RecordSink& sink) const {
+    const PhoneAnswer answer = LookUpPhone(text, phone_, city_);
+    Record record{StatusOf(answer.Status), answer.Key, {}, answer.Message};
+    if (const PhoneRecord* found = answer.Record) {
+        record.Parts = {found->Province, found->City, found->AreaCode, found->Carrier};
+    } else if (answer.Status == PhoneStatus::Found) {
+        const auto place = ValueParts(answer.CityValue, 2);
+        record.Parts = {place[0], place[1], answer.Key, {}};
+    }
+    sink(record);
+    return answer.Status == PhoneStatus::Found;
+}
+
+bool QueryRunner::Lines(std::string_view text, LineSink& sink) const {
+    if (kind_ == QueryKind::Phone) {
+        const PhoneAnswer answer = LookUpPhone(text, phone_, city_);
+        ListPhoneAnswer(answer, sink);
+        return answer.Status == PhoneStatus::Found;
+    }
+    FindState state = Find(text, LookupModeOf(kind_), tables_);
+    const FindOutcome outcome = OutcomeOf(state);
+    ListResults(state, sink);
+    bool listed = false;
+    if (outcome == FindOutcome::Found || outcome == FindOutcome::Search)
+        ForEachListedRow(state, [&](std::string_view, std::string_view) { listed = true; });
+    return listed;
+}
+
+Record QueryRunner::UnsupportedText() {
+    return {RecordStatus::Invalid, {}, {}, kUnsupportedTextMessage};
+}
+
+void QueryRunner::ListUnsupportedText(LineSink& sink) {
+    ListMessage(sink, kUnsupportedTextMessage);
+}
+
+} // namespace quenlo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tools/OutputFormat.h"
+#include "tools/QueryKind.h"
+#include "tools/Record.h"
+#include "tools/TerminalText.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace quenlo {
+
+class LineList;
+
+// Writes records as one line each, in UTF-8: the query as given, the status word, the key, the
+// kind's parts (PartNamesOf) and the message.
+//
+//   tsv    10<TAB>found<TAB>010<TAB>北京市<TAB><TAB>
+//   json   {"query":"10","status":"found","key":"010","province":"北京市","city":"","message":""}
+class RecordWriter {
+public:
+    RecordWriter(OutputFormat format, QueryKind kind, std::ostream& out, TerminalCodec& codec);
+
+    void Write(std::string_view query, const Record& record);
+
+private:
+    void AppendField(std::string_view name, std::string_view utf8);
+
+    OutputFormat format_;
+    QueryKind kind_;
+    std::ostream& out_;
+    TerminalCodec& codec_;
+    std::string line_;
+    std::size_t fields_ = 0; // in line_
+};
+
+// Writes the lines of the result list in UTF-8, one output line each (control characters
+// escaped as AppendListText does).
+void WriteListLines(const LineList& lines, std::ostream& out, TerminalCodec& codec);
+
+} // namespace quenlo
