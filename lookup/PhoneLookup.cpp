@@ -13,12 +13,15 @@ PhoneAnswer NotFound(std::string_view message) {
     return {PhoneStatus::NotFound, {}, nullptr, {}, message};
 }
 
+// The segment is the first seven digits.
 PhoneAnswer LookUpMobile(const std::string& digits, const PhoneTable& phones) {
-    const std::string segment = digits.substr(0, 7);
-    const PhoneRecord* record = phones.Find(std::stoi(segment));
+    std::int32_t segment = 0;
+    for (std::size_t i = 0; i < 7; ++i)
+        segment = segment * 10 + (digits[i] - '0');
+    const PhoneRecord* record = phones.Find(segment);
     if (!record)
         return NotFound(kPhoneUnknownSegment);
-    return {PhoneStatus::Found, segment, record, {}, {}};
+    return {PhoneStatus::Found, digits.substr(0, 7), record, {}, {}};
 }
 
 PhoneAnswer LookUpLandline(const std::string& digits, const KeyedTextTable& cities) {

@@ -130,10 +130,16 @@ const PhoneRecord* PhoneTable::Find(std::int32_t segment) const {
         return nullptr;
     const std::size_t block = static_cast<std::size_t>(index) >> kBlockBits;
     const auto offset = static_cast<std::uint8_t>(index & ((1 << kBlockBits) - 1));
-    const auto begin = runStarts_.begin() + blockRuns_[block];
-    const auto end = runStarts_.begin() + blockRuns_[block + 1];
-    const auto run = std::upper_bound(begin, end, offset) - 1;
-    const std::uint16_t record = runRecords_[static_cast<std::size_t>(run - runStarts_.begin())];
+    // The last run of the block that starts at or before `offset`, found without branches on
+    // the data: the block's first run starts at 0, and a block's starts lie in one or two
+    // cache lines.
+    std::size_t run = blockRuns_[block];
+    for (std::size_t count = blockRuns_[block + 1] - run; count > 1;) {
+        const std::size_t half = count / 2;
+        run = runStarts_[run + half] <= offset ? run + half : run;
+        count -= half;
+    }
+    const std::uint16_t record = runRecords_[run];
     return record == 0 ? nullptr : &records_[record - 1];
 }
 

@@ -2,12 +2,12 @@
 
 #include "platform/Accessibility.h"
 #include "platform/ApplicationEvents.h"
+#include "platform/Font.h"
 #include "platform/WindowSystem.h"
 #include "platform/core/Gbk.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QWidget>
@@ -16,17 +16,9 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// The framework's font is "宋体" at 12 pixels: CJK glyphs 12 pixels wide and digits 6. This
-// font has those metrics on this platform.
-const char* const substituteFont = "WenQuanYi Zen Hei Mono";
-
+// Message boxes and anything else Qt draws by itself use the framework's font.
 void InstallFonts() {
-    QFont::insertSubstitution(QString::fromUtf8("宋体"), QString::fromLatin1(substituteFont));
-    QFont::insertSubstitution(QStringLiteral("SimSun"), QString::fromLatin1(substituteFont));
-    // Message boxes and anything else Qt draws by itself use the same font.
-    QFont font(QString::fromLatin1(substituteFont));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
+    QApplication::setFont(TFont().ToQFont());
 }
 
 // Qt's own texts (the edit box's menu, the buttons of message boxes) in the language of the

@@ -3,6 +3,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Resources.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 TBitmap::TBitmap() = default;
 TBitmap::~TBitmap() = default;
 
@@ -15,9 +18,14 @@ void TBitmap::LoadFromResourceName(const AnsiString& name) {
 void TBitmap::LoadFromStream(quenlo::TStream& stream) {
     std::string bytes(std::size_t(stream.Size() - stream.Position()), '\0');
     stream.ReadBuffer(bytes.data(), std::int64_t(bytes.size()));
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    // BMP is built into QtGui. With the format fixed and no detection, Qt asks no image plugin
+    // whether it reads the data, which would load every plugin (and libjpeg) to ask.
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
     QImage loaded;
-    if (!loaded.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()),
-                             "BMP"))
+    if (!reader.read(&loaded))
         throw quenlo::Exception("Bitmap image is not valid");
     fileBits_ = loaded.depth();
     filePaletteSize_ = int(loaded.colorCount());

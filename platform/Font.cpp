@@ -9,9 +9,21 @@ namespace {
 
 const AnsiString defaultFontName = "\xCB\xCE\xCC\xE5"; // "宋体" in GBK
 
+// The framework's font "宋体" (SimSun) is not on this platform. This font stands in: at 12 pixels
+// its CJK glyphs are 12 pixels wide and its digits 6, the metrics the layouts rely on. Asking Qt
+// for it by its real name spares a failed match and a fontconfig fallback search per font.
+const QString simSunStandIn = QStringLiteral("WenQuanYi Zen Hei Mono");
+
+QString FamilyFor(const AnsiString& name) {
+    if (name == defaultFontName || name == "SimSun")
+        return simSunStandIn;
+    return quenlo::GbkToUnicode(name);
+}
+
 } // namespace
 
-TFont::TFont() : color_(clWindowText), height_(-12), name_(defaultFontName) {}
+TFont::TFont()
+    : color_(clWindowText), height_(-12), name_(defaultFontName), family_(FamilyFor(name_)) {}
 
 void TFont::SetColor(TColor color) {
     if (color == color_)
@@ -32,6 +44,7 @@ void TFont::SetName(const AnsiString& name) {
     if (name == name_)
         return;
     name_ = name;
+    family_ = FamilyFor(name);
     Changed();
 }
 
@@ -67,6 +80,7 @@ void TFont::Assign(const TFont& source) {
     color_ = source.color_;
     height_ = source.height_;
     name_ = source.name_;
+    family_ = source.family_;
     style_ = source.style_;
     charset_ = source.charset_;
     Changed();
@@ -82,7 +96,7 @@ int TFont::PixelHeight() const {
 }
 
 QFont TFont::ToQFont() const {
-    QFont font(quenlo::GbkToUnicode(name_));
+    QFont font(family_);
     font.setPixelSize(std::max(1, PixelHeight()));
     font.setBold(style_.testFlag(fsBold));
     font.setItalic(style_.testFlag(fsItalic));

@@ -48,7 +48,8 @@ public:
     void Assign(const TFont& source);
     bool SameAs(const TFont& other) const;
 
-    // The font to draw with; the pixel size comes from Height.
+    // The font to draw with; the pixel size comes from Height, the family from Name, where
+    // "宋体" (or "SimSun") is the font that stands in for it on this platform.
     QFont ToQFont() const;
     // Character height in pixels, as layouts count it.
     int PixelHeight() const;
@@ -62,6 +63,7 @@ private:
     TColor color_;
     int height_;
     AnsiString name_;
+    QString family_; // resolved from name_ once, when the name is set
     TFontStyles style_;
     int charset_ = DEFAULT_CHARSET;
 };

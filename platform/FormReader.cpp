@@ -231,12 +231,9 @@ private:
 
 std::optional<FormDescription> ParseClassDescription(const QMetaObject* meta) {
     const std::string className(ClassNameOf(meta));
-    std::unique_ptr<TResourceStream> stream;
-    try {
-        stream = OpenResource("Form", className);
-    } catch (const EResNotFound&) {
+    const std::unique_ptr<TResourceStream> stream = FindResource("Form", className);
+    if (!stream)
         return std::nullopt; // this class adds no description
-    }
     return ParseFormDescription(stream->Remaining(), className);
 }
 

@@ -53,12 +53,16 @@ bool TerminalCodec::ToGbk(std::string_view utf8, std::string& gbk) {
 std::string_view TerminalCodec::ToUtf8(std::string_view gbk) {
     if (IsAscii(gbk))
         return gbk;
+    Recent& recent = recent_[(reinterpret_cast<std::uintptr_t>(gbk.data()) >> 2) % recent_.size()];
+    if (recent.data == gbk.data() && recent.kept->first == gbk)
+        return recent.kept->second;
     auto kept = utf8OfGbk_.find(gbk);
     if (kept == utf8OfGbk_.end()) {
         gbkDecoder_.resetState();
         const QString text = gbkDecoder_(BytesOf(gbk));
         kept = utf8OfGbk_.emplace(std::string(gbk), text.toStdString()).first;
     }
+    recent = {gbk.data(), &*kept};
     return kept->second;
 }
 

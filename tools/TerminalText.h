@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,10 +41,19 @@ private:
         }
     };
 
+    using KeptText = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+    // A direct-mapped cache in front of the kept forms, by where the text lies: table rows come
+    // back at the same address, so a lookup mostly ends with one short compare.
+    struct Recent {
+        const char* data = nullptr;
+        const KeptText::value_type* kept = nullptr;
+    };
+
     QStringDecoder utf8Decoder_;
     QStringEncoder gbkEncoder_;
     QStringDecoder gbkDecoder_;
-    std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> utf8OfGbk_;
+    KeptText utf8OfGbk_;
+    std::array<Recent, 256> recent_{};
 };
 
 } // namespace quenlo

@@ -2,9 +2,9 @@
 
 #include "platform/core/Exceptions.h"
 
-#include <QDir>
+#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
+#include <QHash>
 #include <QResource>
 
 #include <optional>
@@ -19,18 +19,6 @@ std::string& Root() {
 
 QString FromAscii(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The entry of `dir` that is called `name` regardless of letter case, an exact match first.
-// Only names listed in `dir` are considered, so `name` can never reach outside it.
-std::optional<QString> FindEntry(const QString& dir, const QString& name, QDir::Filters filters) {
-    const QStringList entries = QDir(dir).entryList(filters | QDir::NoDotAndDotDot | QDir::Hidden);
-    if (entries.contains(name))
-        return name;
-    for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    return std::nullopt;
 }
 
 std::unique_ptr<TResourceStream> OpenCompiledResource(const QString& path) {
@@ -60,33 +48,65 @@ bool IsPlainName(const QString& name) {
            !name.contains('\\');
 }
 
-// The path of <root>/<type>/<name>, letter case ignored; the exact spelling is tried first, as
-// listing a folder costs far more than opening a path.
+// Every resource under a root by "<type>/<name>", once as spelt and once folded to lower case.
+struct ResourceIndex {
+    QHash<QString, QString> PathByName;
+    QHash<QString, QString> PathByFoldedName;
+};
+
+ResourceIndex IndexResources(const QString& root) {
+    ResourceIndex index;
+    QDirIterator entries(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        const QString name = path.mid(root.size() + 1);
+        if (name.count('/') != 1)
+            continue;
+        index.PathByName.insert(name, path);
+        index.PathByFoldedName.insert(name.toLower(), path);
+    }
+    return index;
+}
+
+// The compiled-in resources cannot change while the program runs, so their index is made once; a
+// folder on disk is read afresh each time.
+ResourceIndex IndexOf(const QString& root) {
+    if (!root.startsWith(":/"))
+        return IndexResources(root);
+    static QHash<QString, ResourceIndex> compiled;
+    auto found = compiled.constFind(root);
+    if (found == compiled.constEnd())
+        found = compiled.insert(root, IndexResources(root));
+    return *found;
+}
+
+// The path of <root>/<type>/<name>, letter case ignored, the exact spelling first.
 std::optional<QString> FindResourcePath(const QString& root, const QString& type,
                                         const QString& name) {
     if (!IsPlainName(type) || !IsPlainName(name))
         return std::nullopt;
-    const QString exact = root + '/' + type + '/' + name;
-    if (QFileInfo(exact).isFile())
-        return exact;
-    const auto typeDir = FindEntry(root, type, QDir::Dirs);
-    if (!typeDir)
-        return std::nullopt;
-    const QString dir = root + '/' + *typeDir;
-    const auto file = FindEntry(dir, name, QDir::Files);
-    if (!file)
-        return std::nullopt;
-    return dir + '/' + *file;
+    const ResourceIndex index = IndexOf(root);
+    const QString key = type + '/' + name;
+    if (const auto exact = index.PathByName.constFind(key); exact != index.PathByName.constEnd())
+        return *exact;
+    if (const auto folded = index.PathByFoldedName.constFind(key.toLower());
+        folded != index.PathByFoldedName.constEnd())
+        return *folded;
+    return std::nullopt;
 }
 
 } // namespace
 
-std::unique_ptr<TResourceStream> OpenResource(std::string_view type, std::string_view name) {
+std::unique_ptr<TResourceStream> FindResource(std::string_view type, std::string_view name) {
     const auto path =
         FindResourcePath(QString::fromStdString(Root()), FromAscii(type), FromAscii(name));
-    std::unique_ptr<TResourceStream> stream;
-    if (path)
-        stream = path->startsWith(":/") ? OpenCompiledResource(*path) : OpenFileResource(*path);
+    if (!path)
+        return nullptr;
+    return path->startsWith(":/") ? OpenCompiledResource(*path) : OpenFileResource(*path);
+}
+
+std::unique_ptr<TResourceStream> OpenResource(std::string_view type, std::string_view name) {
+    auto stream = FindResource(type, name);
     if (!stream)
         throw EResNotFound(name);
     return stream;

@@ -16,6 +16,10 @@ namespace quenlo {
 // EResNotFound with `name` as asked.
 std::unique_ptr<TResourceStream> OpenResource(std::string_view type, std::string_view name);
 
+// As OpenResource, but a missing resource is no error: null, for lookups where absence is a
+// normal answer (a window class that adds no form description).
+std::unique_ptr<TResourceStream> FindResource(std::string_view type, std::string_view name);
+
 // OpenResource of type "Info": the reference tables.
 std::unique_ptr<TResourceStream> OpenInfoResource(std::string_view name);
 

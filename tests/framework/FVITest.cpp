@@ -1,7 +1,9 @@
 #include "framework/FVI.h"
+#include "tests/core/FileKinds.h"
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <array>
 #include <ostream>
 #include <string>
@@ -49,6 +51,14 @@ TEST(FileVerInfo, FileWithoutVersionResourceYieldsNothing) {
     for (const std::string& name : {Fixture("NoVersion.pe32.dll"), Fixture("Missing.dll"),
                                     Fixture("CMakeFiles"), std::string()})
         EXPECT_EQ(Read(name), kNothing) << name;
+}
+
+// The window's reader reports nothing: a path that is no regular file (a FIFO would block for
+// ever), cannot be opened or has no version resource reads as zeros and empty strings.
+TEST(FileVerInfo, EveryKindOfPathWithoutVersionYieldsNothing) {
+    const QTemporaryDir folder;
+    for (const quenlo::FileKind& kind : quenlo::kFileKinds)
+        EXPECT_EQ(Read(kind.make(folder.path().toStdString())), kNothing) << kind.name;
 }
 
 struct FixtureCase {

@@ -42,7 +42,8 @@ def is_stripped(path):
 
 def check_programs(prefix, metainfo):
     provided = [binary.text for binary in metainfo.findall("provides/binary")]
-    expect("quenlo" in provided, "the metainfo does not provide the binary quenlo")
+    for name in ["quenlo", "quenlo-find"]:
+        expect(name in provided, f"the metainfo does not provide the binary {name}")
     for name in provided:
         program = prefix / "bin" / name
         if not program.is_file():

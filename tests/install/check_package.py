@@ -48,9 +48,10 @@ def check_lintian(package):
 
 def check_unpacked_programs(package, root):
     subprocess.run(["dpkg", "-x", package, root], check=True)
+    expect((root / "usr/bin/quenlo").is_file(), "the package holds no usr/bin/quenlo")
     find = root / "usr/bin/quenlo-find"
     if not find.is_file():
-        expect((root / "usr/bin/quenlo").is_file(), "the package holds no usr/bin/quenlo")
+        problems.append("the package holds no usr/bin/quenlo-find")
         return
     result = subprocess.run([find, "mobile", "1390000"], capture_output=True, text=True,
                             env={"LC_ALL": "C.UTF-8"})

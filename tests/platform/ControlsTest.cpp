@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
@@ -20,6 +21,34 @@ TEST(Font, FrameworkFontHasCjkTwelveAndDigitsSixPixelsWide) {
     EXPECT_EQ(metrics.horizontalAdvance(QString::fromUtf8("\u3000")), 12);
     EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("2004")), 24);
 }
+
+// Qt is asked for the stand-in by its own name, never for a family it has to search for.
+struct FontName {
+    const char* Case;
+    AnsiString Name;
+    const char* Family;
+};
+
+void PrintTo(const FontName& name, std::ostream* out) {
+    *out << name.Case;
+}
+
+class FontFamily : public ::testing::TestWithParam<FontName> {};
+
+TEST_P(FontFamily, IsAskedForByTheNameOfAnInstalledFont) {
+    TFont font;
+    font.SetName(GetParam().Name);
+    const QFont asked = font.ToQFont();
+    EXPECT_EQ(asked.family(), GetParam().Family);
+    EXPECT_EQ(QFontInfo(asked).family(), GetParam().Family);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FontFamily,
+                         ::testing::Values(FontName{"SongTi", songTi, "WenQuanYi Zen Hei Mono"},
+                                           FontName{"SimSun", "SimSun", "WenQuanYi Zen Hei Mono"},
+                                           FontName{"OtherInstalledFont", "DejaVu Sans",
+                                                    "DejaVu Sans"}),
+                         [](const auto& info) { return std::string(info.param.Case); });
 
 TEST(Label, AutoSizeFollowsTheCaptionAndTheCharacterHeight) {
     TOwnedPtr<TLabel> label(new TLabel(nullptr));

@@ -1,6 +1,5 @@
-// The floor for start-up: a bare Qt window of the query window's size, built like the program.
-// Built a second time with BARE_WINDOW_TEXT, it also shows one line of Chinese text in the
-// program's font, which adds what loading the system's fonts costs.
+// The floor for any window that shows text: a bare Qt window of the query window's size showing
+// one line of Chinese text in the program's font, asked for by its real family name.
 #include "FirstPaintExit.h"
 
 #include <QApplication>
@@ -14,12 +13,10 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Quenlo v1.1.7"));
     window.resize(512, 360);
-#ifdef BARE_WINDOW_TEXT
     QLabel text(QStringLiteral(" 内容:"), &window);
-    QFont font(QStringLiteral("宋体"));
+    QFont font(QStringLiteral("WenQuanYi Zen Hei Mono"));
     font.setPixelSize(12);
     text.setFont(font);
-#endif
     window.show();
     return app.exec();
 }
