@@ -43,6 +43,7 @@ test: test-plain test-asan
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@bench/tools/quenlo-find-hyperfine.sh $(BUILD)
 
 package: build
 	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(BUILD)

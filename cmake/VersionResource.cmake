@@ -1,11 +1,11 @@
 # The program's version resource: a Windows VS_VERSIONINFO block written at build time from
-# resources/version/Version.json and carried in the ELF section ".quenlo.version" of every
-# executable that calls quenlo_add_version_resource(). The bytes go in with the assembler's
-# .incbin, so they land in the section exactly as written, whatever the compiler's instrumentation
-# (a sanitizer build pads C++ arrays, never assembler data).
+# QUENLO_VERSION_DESCRIPTION (resources/version/Version.json, set where the project's version is
+# read from it) and carried in the ELF section ".quenlo.version" of every executable that calls
+# quenlo_add_version_resource(). The bytes go in with the assembler's .incbin, so they land in
+# the section exactly as written, whatever the compiler's instrumentation (a sanitizer build
+# pads C++ arrays, never assembler data).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-set(QUENLO_VERSION_DESCRIPTION ${PROJECT_SOURCE_DIR}/resources/version/Version.json)
 set(QUENLO_VERSION_SECTION .quenlo.version)
 set(QUENLO_VERSION_BLOB ${PROJECT_BINARY_DIR}/version_resource/VersionInfo.bin)
 

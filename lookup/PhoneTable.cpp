@@ -3,8 +3,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Stream.h"
 
-#include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 
 namespace quenlo {
 namespace {
@@ -19,25 +20,23 @@ void Require(bool condition) {
         throw EReadError();
 }
 
-std::uint32_t FromLittleEndian(std::uint32_t value) {
-    return std::endian::native == std::endian::big ? __builtin_bswap32(value) : value;
-}
-std::uint16_t FromLittleEndian(std::uint16_t value) {
-    return std::endian::native == std::endian::big ? __builtin_bswap16(value) : value;
-}
-std::uint8_t FromLittleEndian(std::uint8_t value) {
+template <class Integer> Integer LittleEndianAt(const unsigned char* bytes) {
+    Integer value;
+    std::memcpy(&value, bytes, sizeof value);
+    if constexpr (std::endian::native == std::endian::big && sizeof value == 4)
+        value = __builtin_bswap32(value);
+    if constexpr (std::endian::native == std::endian::big && sizeof value == 2)
+        value = __builtin_bswap16(value);
     return value;
 }
 
-// `count` integers from the stream; refused before allocating when the stream is too short.
-template <class Integer> std::vector<Integer> ReadArray(TStream& stream, std::uint64_t count) {
-    Require(count * sizeof(Integer) <=
-            static_cast<std::uint64_t>(stream.Size() - stream.Position()));
-    std::vector<Integer> values(count);
-    stream.ReadBuffer(values.data(), static_cast<std::int64_t>(count * sizeof(Integer)));
-    for (Integer& value : values)
-        value = FromLittleEndian(value);
-    return values;
+// Takes the next `count` items of `size` bytes from `bytes`; EReadError where it holds fewer.
+std::span<const unsigned char> Take(std::span<const unsigned char>& bytes, std::uint64_t count,
+                                    std::size_t size) {
+    Require(count <= bytes.size() / size);
+    const std::span<const unsigned char> taken = bytes.first(count * size);
+    bytes = bytes.subspan(count * size);
+    return taken;
 }
 
 // "area code TAB province TAB city TAB carrier". TAB is never part of a GBK double-byte
@@ -71,57 +70,50 @@ std::vector<PhoneRecord> SplitRecords(std::string_view text, std::size_t count) 
 
 } // namespace
 
-void PhoneTable::LoadFromStream(TStream& stream) {
-    Clear();
-    try {
-        Read(stream);
-    } catch (...) {
-        Clear();
-        throw;
-    }
-}
-
-void PhoneTable::Clear() {
-    firstSegment_ = segmentCount_ = 0;
-    blockRuns_.clear();
-    runStarts_.clear();
-    runRecords_.clear();
-    text_.clear();
-    records_.clear();
-}
-
-void PhoneTable::Read(TStream& stream) {
-    const std::vector<std::uint32_t> header = ReadArray<std::uint32_t>(stream, kHeaderFields);
-    const std::uint32_t first = header[0], segments = header[1], records = header[2],
-                        runs = header[3], textBytes = header[4];
+PhoneTable::PhoneTable(std::unique_ptr<TCustomMemoryStream> stream) : stream_(std::move(stream)) {
+    const std::string_view all = stream_->Remaining();
+    std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(all.data()),
+                                         all.size());
+    const std::span<const unsigned char> header = Take(bytes, kHeaderFields, 4);
+    std::array<std::uint32_t, kHeaderFields> fields;
+    for (std::size_t i = 0; i < kHeaderFields; ++i)
+        fields[i] = LittleEndianAt<std::uint32_t>(&header[i * 4]);
+    const auto [first, segments, records, runs, textBytes] = fields;
     Require(first >= kLowestSegment && segments > 0 &&
             first + std::uint64_t{segments} <= kSegmentEnd);
     Require(records <= 0xFFFF && runs <= segments);
     firstSegment_ = static_cast<std::int32_t>(first);
     segmentCount_ = static_cast<std::int32_t>(segments);
     const std::uint64_t blocks = (std::uint64_t{segments} + (1u << kBlockBits) - 1) >> kBlockBits;
-    blockRuns_ = ReadArray<std::uint32_t>(stream, blocks + 1);
-    runStarts_ = ReadArray<std::uint8_t>(stream, runs);
-    runRecords_ = ReadArray<std::uint16_t>(stream, runs);
-    const std::vector<std::uint8_t> text = ReadArray<std::uint8_t>(stream, textBytes);
-    text_.assign(text.begin(), text.end());
-    records_ = SplitRecords(text_, records);
-    CheckRuns();
+    blockRuns_ = Take(bytes, blocks + 1, 4);
+    runStarts_ = Take(bytes, runs, 1);
+    runRecords_ = Take(bytes, runs, 2);
+    const std::span<const unsigned char> text = Take(bytes, textBytes, 1);
+    records_ = SplitRecords({reinterpret_cast<const char*>(text.data()), text.size()}, records);
+    CheckBlocks();
 }
 
-// Every segment must fall in exactly one run: each block starts a run at its first segment,
-// the runs of a block start in ascending order, and every run names a record or none.
-void PhoneTable::CheckRuns() const {
-    Require(blockRuns_.front() == 0 && blockRuns_.back() == runStarts_.size());
-    for (std::size_t block = 0; block + 1 < blockRuns_.size(); ++block) {
-        const std::uint32_t begin = blockRuns_[block];
-        const std::uint32_t end = blockRuns_[block + 1];
-        Require(begin < end && end <= runStarts_.size() && runStarts_[begin] == 0);
-        for (std::uint32_t run = begin + 1; run < end; ++run)
-            Require(runStarts_[run - 1] < runStarts_[run]);
-    }
-    for (const std::uint16_t record : runRecords_)
-        Require(record <= records_.size());
+PhoneTable::PhoneTable(PhoneTable&&) noexcept = default;
+PhoneTable& PhoneTable::operator=(PhoneTable&&) noexcept = default;
+PhoneTable::~PhoneTable() = default;
+
+std::uint32_t PhoneTable::BlockRun(std::size_t block) const {
+    return LittleEndianAt<std::uint32_t>(&blockRuns_[block * 4]);
+}
+
+std::uint16_t PhoneTable::RunRecord(std::size_t run) const {
+    return LittleEndianAt<std::uint16_t>(&runRecords_[run * 2]);
+}
+
+// Each block must have runs, inside the run list, so that a lookup reads only the runs of its
+// block. The rest is read only where a lookup needs it, so that a query touches a few pages of
+// the table, not all of them: the runs of a block are searched as if in ascending order (in any
+// order the search stays inside the block), and a record beyond the list reads as unknown.
+void PhoneTable::CheckBlocks() const {
+    const std::size_t blocks = blockRuns_.size() / 4 - 1;
+    Require(BlockRun(0) == 0 && BlockRun(blocks) == runStarts_.size());
+    for (std::size_t block = 0; block < blocks; ++block)
+        Require(BlockRun(block) < BlockRun(block + 1));
 }
 
 const PhoneRecord* PhoneTable::Find(std::int32_t segment) const {
@@ -131,16 +123,15 @@ const PhoneRecord* PhoneTable::Find(std::int32_t segment) const {
     const std::size_t block = static_cast<std::size_t>(index) >> kBlockBits;
     const auto offset = static_cast<std::uint8_t>(index & ((1 << kBlockBits) - 1));
     // The last run of the block that starts at or before `offset`, found without branches on
-    // the data: the block's first run starts at 0, and a block's starts lie in one or two
-    // cache lines.
-    std::size_t run = blockRuns_[block];
-    for (std::size_t count = blockRuns_[block + 1] - run; count > 1;) {
+    // the data: the block's first run starts at 0, and its starts lie in one or two cache lines.
+    std::size_t run = BlockRun(block);
+    for (std::size_t count = BlockRun(block + 1) - run; count > 1;) {
         const std::size_t half = count / 2;
         run = runStarts_[run + half] <= offset ? run + half : run;
         count -= half;
     }
-    const std::uint16_t record = runRecords_[run];
-    return record == 0 ? nullptr : &records_[record - 1];
+    const std::uint16_t record = RunRecord(run);
+    return record == 0 || record > records_.size() ? nullptr : &records_[record - 1];
 }
 
 } // namespace quenlo

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
+#include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace quenlo {
 
-class TStream;
+class TCustomMemoryStream;
 
 // What the phone table knows of a mobile segment. Text fields are GBK and live as long as the
 // table.
@@ -24,15 +24,13 @@ struct PhoneRecord {
 class PhoneTable {
 public:
     PhoneTable() = default;
-    explicit PhoneTable(TStream& stream) { LoadFromStream(stream); }
-    // The records point into the table's own text.
-    PhoneTable(const PhoneTable&) = delete;
-    PhoneTable& operator=(const PhoneTable&) = delete;
-
-    // Replaces the table by the one in the stream (layout in data/tables/phone.py). A stream
-    // that is short or inconsistent raises EReadError and leaves the table empty.
-    void LoadFromStream(TStream& stream);
-    void Clear();
+    // Takes the stream and reads the table in its bytes where they lie (layout in
+    // data/tables/phone.py), so that a table built into the program is not copied. Bytes that
+    // are short, or whose blocks or records do not fit, raise EReadError.
+    explicit PhoneTable(std::unique_ptr<TCustomMemoryStream> stream);
+    PhoneTable(PhoneTable&&) noexcept;
+    PhoneTable& operator=(PhoneTable&&) noexcept;
+    ~PhoneTable();
 
     // The record of `segment`, or null when the table holds none for it.
     const PhoneRecord* Find(std::int32_t segment) const;
@@ -44,15 +42,17 @@ public:
 private:
     static constexpr std::uint32_t kBlockBits = 8; // 256 segments per block
 
-    void Read(TStream& stream);
-    void CheckRuns() const;
+    std::uint32_t BlockRun(std::size_t block) const;
+    std::uint16_t RunRecord(std::size_t run) const;
+    void CheckBlocks() const;
 
+    std::unique_ptr<TCustomMemoryStream> stream_;
     std::int32_t firstSegment_ = 0;
     std::int32_t segmentCount_ = 0;
-    std::vector<std::uint32_t> blockRuns_;  // first run of each block, then the run count
-    std::vector<std::uint8_t> runStarts_;   // first segment of each run, within its block
-    std::vector<std::uint16_t> runRecords_; // 0: unknown; n: records_[n - 1]
-    std::string text_;
+    // Views of the stream's bytes, integers little-endian:
+    std::span<const unsigned char> blockRuns_;  // uint32: first run of each block, run count
+    std::span<const unsigned char> runStarts_;  // uint8: first segment of a run, in its block
+    std::span<const unsigned char> runRecords_; // uint16: 0 unknown, n records_[n - 1]
     std::vector<PhoneRecord> records_;
 };
 

@@ -79,23 +79,11 @@ void TApplication::Terminate() {
         QApplication::exit(0);
 }
 
-void TApplication::ProcessMessages() {
-    QApplication::processEvents();
-}
-
 void TApplication::Minimize() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* form = dynamic_cast<TForm*>(TControl::FromWidget(widget));
         if (form && form->Visible())
             widget->showMinimized();
-    }
-}
-
-void TApplication::Restore() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* form = dynamic_cast<TForm*>(TControl::FromWidget(widget));
-        if (form && form->Visible() && widget->isMinimized())
-            widget->showNormal();
     }
 }
 

@@ -56,10 +56,8 @@ public:
     void Run();
     void Terminate();
     bool Terminated() const { return terminated_; }
-    void ProcessMessages();
     // Minimises every window of the application.
     void Minimize();
-    void Restore();
 
     // The long part of the hint under the pointer; starts empty.
     const AnsiString& Hint() const { return hint_; }

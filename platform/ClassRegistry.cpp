@@ -16,13 +16,9 @@
 
 namespace {
 
-struct TRegisteredClass {
-    const QMetaObject* MetaObject;
-    TComponentFactory Factory;
-};
-
-std::map<std::string, TRegisteredClass>& Registry() {
-    static std::map<std::string, TRegisteredClass> registry;
+// The factories by class name, upper-cased.
+std::map<std::string, TComponentFactory>& Registry() {
+    static std::map<std::string, TComponentFactory> registry;
     return registry;
 }
 
@@ -45,17 +41,11 @@ void RegisterPlatformClasses() {
 } // namespace
 
 void RegisterClassFactory(const QMetaObject& metaObject, TComponentFactory factory) {
-    Registry()[quenlo::UpperCaseGbk(metaObject.className())] = {&metaObject, factory};
-}
-
-const QMetaObject* FindClass(std::string_view className) {
-    RegisterPlatformClasses();
-    const auto it = Registry().find(quenlo::UpperCaseGbk(className));
-    return it == Registry().end() ? nullptr : it->second.MetaObject;
+    Registry()[quenlo::UpperCaseGbk(metaObject.className())] = factory;
 }
 
 TComponent* CreateComponent(std::string_view className, TComponent* owner) {
     RegisterPlatformClasses();
     const auto it = Registry().find(quenlo::UpperCaseGbk(className));
-    return it == Registry().end() ? nullptr : it->second.Factory(owner);
+    return it == Registry().end() ? nullptr : it->second(owner);
 }

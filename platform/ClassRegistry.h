@@ -20,9 +20,6 @@ template <class T> void RegisterClass() {
     });
 }
 
-// The class registered under `className` (ASCII letter case ignored), or nullptr.
-const QMetaObject* FindClass(std::string_view className);
-
 // Creates a component of a registered class with its two-phase creation, or returns nullptr
 // when no class of that name is registered.
 TComponent* CreateComponent(std::string_view className, TComponent* owner);

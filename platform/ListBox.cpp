@@ -165,7 +165,6 @@ void TListBox::Resize() {
 }
 
 void TListBox::Paint() {
-    ++paintCount_;
     TCanvas& canvas = *Canvas();
     const bool focused = Widget()->hasFocus();
     const int focusIndex = itemIndex_ >= 0 ? itemIndex_ : 0;

@@ -41,8 +41,6 @@ public:
     // The rectangle of line `index` in client coordinates.
     TRect ItemRect(int index) const;
     int ItemAtPos(TPoint point) const;
-    // How many times the lines were painted (for checking that an update paints once).
-    int PaintCount() const { return paintCount_; }
 
 protected:
     friend class TListBoxWidget;
@@ -68,5 +66,4 @@ private:
     int topIndex_ = 0;
     TListBoxStyle style_ = lbStandard;
     TFormBorderStyle borderStyle_ = bsSingle;
-    int paintCount_ = 0;
 };

@@ -2,8 +2,6 @@
 
 #include "platform/core/Exceptions.h"
 
-#include <algorithm>
-
 const AnsiString& TStrings::Strings(int index) const {
     CheckIndex(index, Count() - 1);
     return lines_[std::size_t(index)];
@@ -19,28 +17,11 @@ void TStrings::Add(std::string_view line) {
     Changed();
 }
 
-void TStrings::Insert(int index, std::string_view line) {
-    CheckIndex(index, Count());
-    lines_.insert(lines_.begin() + index, AnsiString(line));
-    Changed();
-}
-
-void TStrings::Delete(int index) {
-    CheckIndex(index, Count() - 1);
-    lines_.erase(lines_.begin() + index);
-    Changed();
-}
-
 void TStrings::Clear() {
     if (lines_.empty())
         return;
     lines_.clear();
     Changed();
-}
-
-int TStrings::IndexOf(std::string_view line) const {
-    const auto it = std::ranges::find(lines_, line);
-    return it == lines_.end() ? -1 : int(it - lines_.begin());
 }
 
 AnsiString TStrings::Text() const {

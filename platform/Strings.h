@@ -26,10 +26,7 @@ public:
     void SetLines(const TStringVector& lines);
 
     void Add(std::string_view line) override;
-    void Insert(int index, std::string_view line);
-    void Delete(int index);
     void Clear() override;
-    int IndexOf(std::string_view line) const;
 
     AnsiString Text() const;
     void SetText(std::string_view text);

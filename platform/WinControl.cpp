@@ -83,15 +83,6 @@ void TWinControl::RemoveControl(TControl* control) {
     std::erase(tabList_, control);
 }
 
-void TWinControl::DisableAlign() {
-    ++alignBatchDepth;
-}
-
-void TWinControl::EnableAlign() {
-    if (--alignBatchDepth == 0)
-        FlushPendingRealigns();
-}
-
 TRect TWinControl::AlignRect() const {
     TRect rect = ClientRect();
     AdjustClientRect(rect);

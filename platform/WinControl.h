@@ -25,8 +25,6 @@ public:
     // Lays out the children (align, then anchors) now, or at the end of the current batch.
     void Realign();
     // The VCL names for a layout batch (see TAlignGuard).
-    void DisableAlign();
-    void EnableAlign();
     // The client area less borders and bevels: where aligned children go.
     TRect AlignRect() const;
 

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <memory>
-#include <vector>
 
 class TForm;
 
@@ -20,7 +19,7 @@ constexpr int WMSZ_BOTTOMLEFT = 7;
 constexpr int WMSZ_BOTTOMRIGHT = 8;
 
 // What the program asks of the window system directly. The real one talks to Qt; tests install
-// a recorder (TWindowSystemRecorder) with TWindowSystemOverride.
+// a recorder (tests/doubles/WindowSystemRecorder.h) with TWindowSystemOverride.
 class TWindowSystem {
 public:
     virtual ~TWindowSystem() = default;
@@ -56,36 +55,4 @@ public:
 
 private:
     TWindowSystem* previous_;
-};
-
-// Stands for the window system in tests: records every command, and answers with the pointer
-// position, work area and colour depth it was given (the window rectangle from the form itself
-// unless one was given).
-class TWindowSystemRecorder : public TWindowSystem {
-public:
-    struct Command {
-        enum Kind { Move, Resize, ReleaseCapture, ErrorBox, OpenUrl } What;
-        TForm* Form = nullptr;
-        int Edge = 0;
-        QString Caption; // ErrorBox
-        QString Text;    // ErrorBox text, OpenUrl URL
-    };
-
-    void StartSystemMove(TForm* form) override;
-    void StartSystemResize(TForm* form, int wmszEdge) override;
-    void ReleaseCapture() override;
-    TPoint CursorPos() const override { return cursorPos; }
-    TRect WindowRect(TForm* form) const override;
-    TRect WorkArea() const override { return workArea; }
-    int ColorDepth() const override { return colorDepth; }
-    void ShowErrorBox(const QString& caption, const QString& text) override;
-    bool OpenUrl(const QString& url) override;
-
-    TPoint cursorPos;
-    TRect workArea = Rect(0, 0, 1024, 738);
-    int colorDepth = 32;
-    bool hasWindowRect = false;
-    TRect windowRect;
-    bool openUrlResult = true;
-    std::vector<Command> commands;
 };

@@ -1,18 +1,18 @@
 #include "tools/OutputFormat.h"
 
-#include <QString>
+#include "base/GbkBytes.h"
+
+#include <array>
+#include <utility>
 
 namespace quenlo {
 
 std::optional<OutputFormat> FormatFromName(std::string_view name) {
-    const QString lower =
-        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
-    if (lower == u"list")
-        return OutputFormat::List;
-    if (lower == u"tsv")
-        return OutputFormat::Tsv;
-    if (lower == u"json")
-        return OutputFormat::Json;
+    constexpr std::array<std::pair<std::string_view, OutputFormat>, 3> kFormats{
+        {{"list", OutputFormat::List}, {"tsv", OutputFormat::Tsv}, {"json", OutputFormat::Json}}};
+    for (const auto& [formatName, format] : kFormats)
+        if (SameUpperCased(formatName, name))
+            return format;
     return std::nullopt;
 }
 

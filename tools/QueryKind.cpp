@@ -1,7 +1,8 @@
 #include "tools/QueryKind.h"
 
+#include "base/GbkBytes.h"
+
 #include <array>
-#include <cctype>
 
 namespace quenlo {
 namespace {
@@ -33,21 +34,11 @@ const KindEntry& EntryOf(QueryKind kind) {
     return kKinds[static_cast<std::size_t>(kind)];
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 } // namespace
 
 std::optional<QueryKind> KindFromName(std::string_view name) {
     for (const KindEntry& entry : kKinds)
-        if (EqualIgnoringCase(entry.Name, name))
+        if (SameUpperCased(entry.Name, name))
             return entry.Kind;
     return std::nullopt;
 }

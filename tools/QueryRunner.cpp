@@ -62,7 +62,7 @@ QueryRunner::QueryRunner(QueryKind kind) : kind_(kind) {
         tables_.IDCard = &idCard_;
         break;
     case QueryKind::Phone:
-        phone_.LoadFromStream(*OpenInfoResource("Phone"));
+        phone_ = PhoneTable(OpenInfoResource("Phone"));
         LoadInfoTable(city_, "City");
         break;
     case QueryKind::None:

@@ -22,12 +22,6 @@ std::string GbkToUtf8(std::string_view gbk) {
     return GbkToUnicode(gbk).toStdString();
 }
 
-bool Utf8ToGbk(std::string_view utf8, std::string& gbk) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder(BytesOf(utf8));
-    return !decoder.hasError() && UnicodeToGbk(text, gbk);
-}
-
 TerminalCodec::TerminalCodec()
     : utf8Decoder_(QStringDecoder::Utf8, QStringConverter::Flag::Stateless),
       gbkEncoder_("GBK", QStringConverter::Flag::Stateless),
@@ -53,7 +47,9 @@ bool TerminalCodec::ToGbk(std::string_view utf8, std::string& gbk) {
 std::string_view TerminalCodec::ToUtf8(std::string_view gbk) {
     if (IsAscii(gbk))
         return gbk;
-    Recent& recent = recent_[(reinterpret_cast<std::uintptr_t>(gbk.data()) >> 2) % recent_.size()];
+    // Fibonacci hashing of the address: its top bits pick the slot.
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(gbk.data());
+    Recent& recent = recent_[(address * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits)];
     if (recent.data == gbk.data() && recent.kept->first == gbk)
         return recent.kept->second;
     auto kept = utf8OfGbk_.find(gbk);

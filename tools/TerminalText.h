@@ -2,19 +2,16 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace quenlo {
 
 // The command line speaks UTF-8; the engine speaks GBK. These convert at that edge.
 
 std::string GbkToUtf8(std::string_view gbk);
-
-// Returns false when `utf8` is not valid UTF-8 or holds a character that GBK cannot.
-bool Utf8ToGbk(std::string_view utf8, std::string& gbk);
 
 // The same crossing for a whole run of queries: one set of converters, reused. ASCII, which
 // both encodings write alike, is passed through; the UTF-8 form of other GBK text is kept, as
@@ -53,7 +50,9 @@ private:
     QStringEncoder gbkEncoder_;
     QStringDecoder gbkDecoder_;
     KeptText utf8OfGbk_;
-    std::array<Recent, 256> recent_{};
+    // Room for every text of the phone table's 1,932 records, and of the other tables' values.
+    static constexpr int kRecentBits = 13;
+    std::vector<Recent> recent_ = std::vector<Recent>(std::size_t{1} << kRecentBits);
 };
 
 } // namespace quenlo

@@ -2,6 +2,7 @@
 // empty text lists every IDCard row (some 4,300). Timed from the key press to the repainted list.
 #include "app/Main.h"
 #include "platform/Vcl.h"
+#include "tests/doubles/PaintCounter.h"
 
 #include <QApplication>
 #include <QTest>
@@ -26,7 +27,7 @@ void WholeIdCardTableFromEnterToPaint(benchmark::State& state) {
     QWidget* edit = QApplication::focusWidget();
     QApplication::processEvents();
 
-    const int paintsBefore = form->lstResult->PaintCount();
+    const PaintCounter paints(form->lstResult->Widget());
     for (auto _ : state) {
         QTest::keyClick(edit, Qt::Key_Return);
         // The list repaints when the event loop next flushes the window.
@@ -34,8 +35,8 @@ void WholeIdCardTableFromEnterToPaint(benchmark::State& state) {
     }
     const int lines = form->lstResult->Items()->Count();
     state.counters["lines"] = lines;
-    state.counters["paints_per_find"] = benchmark::Counter(
-        double(form->lstResult->PaintCount() - paintsBefore) / double(state.iterations()));
+    state.counters["paints_per_find"] =
+        benchmark::Counter(double(paints.Count()) / double(state.iterations()));
     if (lines < 3 + 4000)
         state.SkipWithError("the listing is not the whole IDCard table");
     FreeAndNil(form);

@@ -1,14 +1,13 @@
 // The floor for the query window's first picture: plain Qt widgets showing the same texts in the
 // same font and places (a caption band, the toolbar with the edit box, five radio buttons and
-// the Find button, the 18 lines of usage text, the status bar with the author line), without
-// the program's framework, form descriptions, skin or tables.
+// the Find button, the 18 lines of usage text as plain labels, the status bar with the author
+// line), without the program's framework, form descriptions, skin or tables.
 #include "FirstPaintExit.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
 #include <QToolButton>
@@ -63,10 +62,13 @@ void AddToolBar(QWidget* content) {
     edit->setFocus();
 }
 
+// The list's lines as plain labels, 16 pixels apart, on a white ground.
 void AddUsageText(QWidget* content) {
-    auto* list = Placed(new QListWidget, content, {0, 30, 512, 307});
-    list->setFont(FontOf(15));
-    list->addItems({
+    auto* list = Placed(new QFrame, content, {0, 30, 512, 307});
+    list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    list->setAutoFillBackground(true);
+    list->setBackgroundRole(QPalette::Base);
+    const QStringList lines = {
         "",
         " 使用说明：",
         "",
@@ -85,7 +87,11 @@ void AddUsageText(QWidget* content) {
         " ◇ 国家代号   259",
         " ◇ 邮政编码  2169",
         " ◇ 身份证段  4323",
-    });
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        auto* line = Placed(new QLabel(lines[i]), list, {2, 2 + 16 * i, 508, 16});
+        line->setFont(FontOf(15));
+    }
 }
 
 void AddStatusBar(QWidget* content) {

@@ -17,7 +17,7 @@ namespace quenlo {
 namespace {
 
 struct Tables {
-    Tables() : Phones(*OpenInfoResource("Phone")) { LoadInfoTable(City, "City"); }
+    Tables() : Phones(OpenInfoResource("Phone")) { LoadInfoTable(City, "City"); }
     PhoneTable Phones;
     KeyedTextTable City;
 };
@@ -39,7 +39,8 @@ std::vector<std::string> Numbers() {
         else if (k == 1)
             numbers.push_back("13x" + std::to_string(rest(random)));
         else
-            numbers.push_back(std::to_string(segment(random)) + std::to_string(1000 + rest(random) % 9000));
+            numbers.push_back(std::to_string(segment(random)) +
+                              std::to_string(1000 + rest(random) % 9000));
     }
     return numbers;
 }
@@ -70,7 +71,7 @@ BENCHMARK(BM_PhoneTableFind);
 
 void BM_LoadPhoneTable(benchmark::State& state) {
     for (auto _ : state) {
-        PhoneTable table(*OpenInfoResource("Phone"));
+        PhoneTable table(OpenInfoResource("Phone"));
         benchmark::DoNotOptimize(table.RecordCount());
     }
 }

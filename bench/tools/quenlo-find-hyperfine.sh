@@ -38,8 +38,8 @@ for round in $(seq "$rounds"); do
   batch="$find --batch --format=tsv phone < $numbers > /dev/null"
   floor="cat $numbers > /dev/null"
   if [ $((round % 2)) -eq 1 ]; then
-    hyperfine --warmup 1 --runs 10 "$batch" "$floor"
+    hyperfine -i --warmup 1 --runs 10 "$batch" "$floor"
   else
-    hyperfine --warmup 1 --runs 10 "$floor" "$batch"
+    hyperfine -i --warmup 1 --runs 10 "$floor" "$batch"
   fi
 done

@@ -6,7 +6,9 @@
 namespace quenlo {
 
 QString GbkToUnicode(std::string_view gbk) {
-    QStringDecoder decoder("GBK");
+    // Opening a converter costs more than most conversions, so one serves every call. Stateless:
+    // a lead byte left at the end of one text never joins the start of the next.
+    thread_local QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
     return decoder(QByteArrayView(gbk.data(), static_cast<qsizetype>(gbk.size())));
 }
 

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 QString Decoded(const AnsiString& gbk) {
@@ -126,6 +128,7 @@ TEST(QueryWindow, PointingAtARadioButtonShowsItsHintInTheStatusBar) {
 // A table resource that is missing or short: the standard error report, the window shown all
 // the same, and the tables loaded before the failing one usable.
 struct SpoiltTable {
+    friend void PrintTo(const SpoiltTable& c, std::ostream* os) { *os << c.Case; }
     const char* Case;
     void (*Spoil)(ResourceCopy&);
     const char* Report;

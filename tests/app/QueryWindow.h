@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Main.h"
-#include "platform/WindowSystem.h"
+#include "tests/doubles/WindowSystemRecorder.h"
 
 #include <QString>
 #include <QStringList>

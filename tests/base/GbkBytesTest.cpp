@@ -1,6 +1,6 @@
 #include "base/GbkBytes.h"
 
-#include "TestText.h"
+#include "tests/TestText.h"
 
 #include <gtest/gtest.h>
 

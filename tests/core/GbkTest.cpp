@@ -13,6 +13,11 @@ TEST(Gbk, RoundTripsChineseAndAscii) {
     EXPECT_EQ(back, gbk);
 }
 
+TEST(Gbk, EachTextIsDecodedOnItsOwn) {
+    EXPECT_EQ(GbkToUnicode("a\xB1"), "a"); // ends inside a character
+    EXPECT_EQ(GbkToUnicode("\xBE\xA9"), QString::fromUtf8("京"));
+}
+
 TEST(Gbk, RefusesCharactersOutsideTheCodePage) {
     std::string out = "unchanged";
     EXPECT_FALSE(UnicodeToGbk(QString::fromUtf8("😀"), out));

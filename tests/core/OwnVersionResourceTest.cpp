@@ -39,6 +39,18 @@ TEST_F(OwnVersionResource, FixedFileInformation) {
         EXPECT_EQ(Le32(fixed, 4 * i), expected[i]) << "double word " << i;
 }
 
+// The build's version (the project's, which packages and the manual page carry) is the one in
+// the resource: major.minor.release of the fixed file version.
+TEST_F(OwnVersionResource, FileVersionIsTheProjectVersion) {
+    const auto fixed = Query("\\");
+    ASSERT_EQ(fixed.size(), 52u);
+    const std::uint32_t ms = Le32(fixed, 8);
+    const std::uint32_t ls = Le32(fixed, 12);
+    const std::string version = std::to_string(ms >> 16) + "." + std::to_string(ms & 0xFFFF) + "." +
+                                std::to_string(ls >> 16);
+    EXPECT_EQ(version, QUENLO_PROJECT_VERSION);
+}
+
 TEST_F(OwnVersionResource, OneTranslationChinesePrcGbk) {
     const auto translation = Query("\\VarFileInfo\\Translation");
     ASSERT_EQ(translation.size(), 4u);

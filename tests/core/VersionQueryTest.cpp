@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using namespace version_block;
@@ -37,6 +38,7 @@ Bytes SampleBlock() {
 }
 
 struct QueryCase {
+    friend void PrintTo(const QueryCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* path;
     const char* expected; // nullptr: not found
@@ -95,6 +97,7 @@ TEST(VersionQuery, EveryTextKeepsItsOwnRoom) {
 }
 
 struct MalformedCase {
+    friend void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     Bytes block;
     const char* path;

@@ -62,6 +62,7 @@ TEST(FileVerInfo, EveryKindOfPathWithoutVersionYieldsNothing) {
 }
 
 struct FixtureCase {
+    friend void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     Fields expected;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 const TRect Window = Rect(100, 200, 624, 596);
 
 struct HitCase {
+    friend void PrintTo(const HitCase& c, std::ostream* os) { *os << c.Name; }
     std::string Name;
     TPoint Pointer;
     TFrameHit Expected;

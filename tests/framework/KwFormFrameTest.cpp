@@ -93,6 +93,7 @@ TEST_F(FrameConstruction, PanelAndButtonsFollowResize) {
 }
 
 struct BorderCase {
+    friend void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.Name; }
     std::string Name;
     TFormBorderStyle Style;
     bool FixedSize;
@@ -159,6 +160,7 @@ struct DesignedControls {
 };
 
 struct SkinOffCase {
+    friend void PrintTo(const SkinOffCase& c, std::ostream* os) { *os << c.Name; }
     std::string Name;
     std::function<void(TKwForm&)> Setup;
     int ColorDepth;

@@ -49,6 +49,7 @@ TLabel* CaptionButton(TKwForm* f, const AnsiString& hint) {
 }
 
 struct PressCase {
+    friend void PrintTo(const PressCase& c, std::ostream* os) { *os << c.Name; }
     std::string Name;
     TPoint Pointer;
     TCursor Cursor;

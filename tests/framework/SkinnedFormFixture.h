@@ -2,7 +2,7 @@
 
 #include "framework/KwFormBase.h"
 #include "platform/Application.h"
-#include "platform/WindowSystem.h"
+#include "tests/doubles/WindowSystemRecorder.h"
 
 #include <QImage>
 

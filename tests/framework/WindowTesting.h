@@ -4,6 +4,7 @@
 // window system (pointer, work area, colour depth, opened URLs), and checks on grabbed images.
 
 #include "platform/Vcl.h"
+#include "tests/doubles/WindowSystemRecorder.h"
 #include "tests/platform/TestApplication.h"
 
 #include <QImage>

@@ -4,8 +4,8 @@
 #include "lookup/MobileSegmentTable.h"
 #include "lookup/ResultListing.h"
 
-#include "TestText.h"
 #include "platform/core/Stream.h"
+#include "tests/TestText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "lookup/KeyedTextTable.h"
 
-#include "TestText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Stream.h"
+#include "tests/TestText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "lookup/PhoneNumber.h"
-#include "TestText.h"
 #include "lookup/PhoneMessages.h"
+#include "tests/TestText.h"
 
 #include <gtest/gtest.h>
 

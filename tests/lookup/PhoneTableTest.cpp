@@ -1,10 +1,10 @@
 #include "lookup/PhoneTable.h"
-#include "TestText.h"
 #include "lookup/PhoneLookup.h"
 #include "lookup/PhoneMessages.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Stream.h"
+#include "tests/TestText.h"
 #include "tests/lookup/ShippedTables.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +51,7 @@ std::string CityOf(const PhoneTable& table, std::int32_t segment) {
 // Three blocks of 256, 256 and 88 segments: runs at 0, 10 and 200 in the first, one run in the
 // second, runs at 0 and 87 in the last.
 TEST(PhoneTable, FindsTheRunOfEverySegment) {
-    TMemoryStream stream(TableBytes().Bytes());
-    const PhoneTable table(stream);
+    const PhoneTable table(std::make_unique<TMemoryStream>(TableBytes().Bytes()));
     const std::pair<std::int32_t, const char*> expected[] = {
         {1299999, "-"},    {1300000, "北京"}, {1300009, "北京"}, {1300010, "-"},    {1300199, "-"},
         {1300200, "深圳"}, {1300255, "深圳"}, {1300256, "深圳"}, {1300511, "深圳"}, {1300512, "-"},
@@ -80,10 +79,8 @@ const DamageCase kDamageCases[] = {
     {"CutShort", [](TableBytes&) {}, 1},
     {"HugeSegmentCountIsRefusedBeforeReading", [](TableBytes& t) { t.segments = 0xFFFFFFFF; }},
     {"SegmentsBeyond1999999", [](TableBytes& t) { t.first = 1999990; }},
-    {"BlockWithoutRunAtItsStart", [](TableBytes& t) { t.runStarts[3] = 5; }},
-    {"RunsOutOfOrder", [](TableBytes& t) { t.runStarts[2] = 5; }},
     {"EmptyBlock", [](TableBytes& t) { t.blockRuns[1] = 4; }},
-    {"RecordBeyondCount", [](TableBytes& t) { t.runRecords[0] = 3; }},
+    {"BlockBeyondTheRuns", [](TableBytes& t) { t.blockRuns[2] = 7; }},
     {"RecordWithThreeFields", [](TableBytes& t) { t.text = "010\ta\tb\n0755\tc\td\te\n"; }},
     {"RecordWithFiveFields", [](TableBytes& t) { t.text = "010\ta\tb\tc\tx\n0755\tc\td\te\n"; }},
     {"FewerRecordsThanCounted", [](TableBytes& t) { t.text = "010\ta\tb\tc\n"; }},
@@ -92,24 +89,34 @@ const DamageCase kDamageCases[] = {
 
 class DamagedPhoneTable : public testing::TestWithParam<DamageCase> {};
 
-TEST_P(DamagedPhoneTable, RaisesReadErrorAndStaysEmpty) {
+TEST_P(DamagedPhoneTable, RaisesReadError) {
     TableBytes table;
     GetParam().damage(table);
     std::string bytes = table.Bytes();
     bytes.resize(bytes.size() - GetParam().cut);
-    TMemoryStream good(TableBytes().Bytes());
-    PhoneTable loaded(good);
-    TMemoryStream stream(bytes);
-    EXPECT_THROW(loaded.LoadFromStream(stream), EReadError);
-    EXPECT_EQ(loaded.Find(1300000), nullptr);
-    EXPECT_EQ(loaded.RecordCount(), 0u);
+    EXPECT_THROW(PhoneTable(std::make_unique<TMemoryStream>(bytes)), EReadError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedPhoneTable, testing::ValuesIn(kDamageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Runs are read only where a lookup needs them: runs out of order or a record beyond the list
+// give wrong or no answers, but never a read outside the table.
+TEST(PhoneTable, RunsThatBreakTheLayoutAreReadSafely) {
+    TableBytes bytes;
+    bytes.runStarts = {0, 200, 10, 5, 0, 87};
+    bytes.runRecords = {1, 0, 9, 2, 0, 1};
+    const PhoneTable table(std::make_unique<TMemoryStream>(bytes.Bytes()));
+    for (std::int32_t segment = 1300000; segment < 1300600; ++segment) {
+        if (const PhoneRecord* record = table.Find(segment)) {
+            EXPECT_TRUE(record->AreaCode == "010" || record->AreaCode == "0755") << segment;
+        }
+    }
+    EXPECT_EQ(table.Find(1300210), nullptr) << "the run at 200 names record 9 of 2";
+}
+
 const PhoneTable& ShippedPhones() {
-    static const PhoneTable table(*OpenInfoResource("Phone"));
+    static const PhoneTable table(OpenInfoResource("Phone"));
     return table;
 }
 

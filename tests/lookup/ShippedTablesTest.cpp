@@ -6,7 +6,7 @@
 #include "lookup/ResultListing.h"
 #include "lookup/TableLoading.h"
 
-#include "TestText.h"
+#include "tests/TestText.h"
 #include "tests/lookup/ShippedTables.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "platform/Vcl.h"
+#include "tests/doubles/WindowSystemRecorder.h"
 #include "tests/platform/TestApplication.h"
 
 #include <QApplication>
@@ -235,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ShellCase {
+    friend void PrintTo(const ShellCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* url;
     bool handedOn;

@@ -1,8 +1,12 @@
 #include "platform/Vcl.h"
 #include "platform/core/Exceptions.h"
+#include "tests/doubles/WindowSystemRecorder.h"
 #include "tests/platform/TestApplication.h"
 
+#include <QMetaEnum>
 #include <QWidget>
+
+#include <string>
 
 namespace {
 
@@ -23,7 +27,11 @@ TEST_P(BorderStyles, ClientSizeIsTheWidgetSizeAndSurvivesAStyleChange) {
 
 INSTANTIATE_TEST_SUITE_P(All, BorderStyles,
                          ::testing::Values(bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow,
-                                           bsSizeToolWin));
+                                           bsSizeToolWin),
+                         [](const auto& info) {
+                             return std::string(
+                                 QMetaEnum::fromType<TFormBorderStyle>().valueToKey(info.param));
+                         });
 
 // Records the order of construction, creation and destruction.
 class TRecordingForm : public TForm {

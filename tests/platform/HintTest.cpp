@@ -1,4 +1,5 @@
 #include "platform/Vcl.h"
+#include "tests/doubles/WindowSystemRecorder.h"
 #include "tests/platform/TestApplication.h"
 
 namespace {

@@ -27,6 +27,7 @@ TEST(AlignLayout, SlicesTopBottomLeftRightThenClient) {
 }
 
 struct AnchorCase {
+    friend void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     TAnchors anchors;
     TRect expected;

@@ -1,5 +1,6 @@
 #include "platform/Vcl.h"
 #include "platform/core/Gbk.h"
+#include "tests/doubles/PaintCounter.h"
 #include "tests/platform/TestApplication.h"
 
 #include <QApplication>
@@ -103,17 +104,17 @@ TEST_F(ListBoxDrawing, SelectedLineHasHighlightColoursAndFocusedLineAFocusRectan
 
 TEST_F(ListBoxDrawing, AnUpdatePaintsOnce) {
     RunUntilIdle();
-    const int before = list->PaintCount();
+    const PaintCounter paints(list->Widget());
     {
         quenlo::LineSinkUpdate update(*list->Items());
         list->Items()->Clear();
         for (int i = 0; i < 100; ++i)
             list->Items()->Add("line");
         RunUntilIdle();
-        EXPECT_EQ(list->PaintCount(), before);
+        EXPECT_EQ(paints.Count(), 0);
     }
     RunUntilIdle();
-    EXPECT_EQ(list->PaintCount(), before + 1);
+    EXPECT_EQ(paints.Count(), 1);
     EXPECT_EQ(list->Items()->Count(), 100);
 }
 

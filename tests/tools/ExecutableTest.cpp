@@ -1,4 +1,5 @@
-// The quenlo-find executable itself: its version, and its output to places that refuse it.
+// The quenlo-find executable itself: its version, output to places that refuse it, and input it
+// cannot read.
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -64,5 +65,13 @@ TEST_P(QuenloFindRefusedOutput, EndsWithAMessageAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuenloFindRefusedOutput, testing::ValuesIn(kRefusedOutputCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuenloFindExecutable, BatchFromUnreadableInputIsAFailure) {
+    for (const char* script : {"\"$0\" --batch city < /", "\"$0\" --batch city <&-"}) {
+        const ProcessRun run = Shell(script);
+        EXPECT_EQ(run.status, 2) << script;
+        EXPECT_EQ(run.err, "quenlo-find: cannot read standard input\n") << script;
+    }
+}
 
 } // namespace
