@@ -53,7 +53,7 @@ CommandLine ReadQuery(const QCommandLineParser& parser, const Options& options) 
     const std::optional<QueryKind> kind = KindFromName(words.front().toStdString());
     if (!kind)
         return UsageError(QStringLiteral("unknown mode %1; the modes are %2")
-                              .arg(Quoted(words.front()), QString::fromUtf8(KindNames())));
+                              .arg(Quoted(words.front()), QString::fromStdString(KindNames())));
     CommandLine line = Asking(parser.isSet(options.batch) ? CommandLine::Action::Batch
                                                           : CommandLine::Action::Query);
     line.Kind = *kind;

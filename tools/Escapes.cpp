@@ -37,16 +37,17 @@ void AppendControl(std::string& out, unsigned char c, std::string_view other) {
 template <class NeedsEscape, class Escape>
 void AppendEscaped(std::string& out, std::string_view text, NeedsEscape needsEscape,
                    Escape escape) {
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
+    const char* plain = text.data();
+    const char* const end = plain + text.size();
+    for (const char* p = plain; p != end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
         if (!needsEscape(c))
             continue;
-        out.append(text, plain, i - plain);
+        out.append(plain, p);
         escape(c);
-        plain = i + 1;
+        plain = p + 1;
     }
-    out.append(text, plain);
+    out.append(plain, end);
 }
 
 } // namespace

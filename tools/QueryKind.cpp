@@ -43,8 +43,11 @@ std::optional<QueryKind> KindFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view KindNames() {
-    return "mobile, city, country, postcode, idcard, phone, none";
+std::string KindNames() {
+    std::string names;
+    for (const KindEntry& entry : kKinds)
+        names += (names.empty() ? "" : ", ") + std::string(entry.Name);
+    return names;
 }
 
 std::optional<LookupMode> LookupModeOf(QueryKind kind) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quenlo {
@@ -15,8 +16,8 @@ enum class QueryKind { Mobile, City, Country, PostCode, IDCard, None, Phone };
 // The kind named `name` on the command line, ignoring letter case.
 std::optional<QueryKind> KindFromName(std::string_view name);
 
-// "mobile, city, country, postcode, idcard, phone, none": the names, for messages.
-std::string_view KindNames();
+// "mobile, city, country, postcode, idcard, none, phone": the names, for messages.
+std::string KindNames();
 
 // The window's kind behind `kind`; nothing for None and Phone.
 std::optional<LookupMode> LookupModeOf(QueryKind kind);

@@ -47,19 +47,29 @@ bool TerminalCodec::ToGbk(std::string_view utf8, std::string& gbk) {
 std::string_view TerminalCodec::ToUtf8(std::string_view gbk) {
     if (IsAscii(gbk))
         return gbk;
-    // Fibonacci hashing of the address: its top bits pick the slot.
-    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(gbk.data());
-    Recent& recent = recent_[(address * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits)];
-    if (recent.data == gbk.data() && recent.kept->first == gbk)
-        return recent.kept->second;
+    Recent* recent = RecentSlot(gbk);
+    if (recent && recent->data == gbk.data() && recent->kept->first == gbk)
+        return recent->kept->second;
     auto kept = utf8OfGbk_.find(gbk);
     if (kept == utf8OfGbk_.end()) {
         gbkDecoder_.resetState();
         const QString text = gbkDecoder_(BytesOf(gbk));
         kept = utf8OfGbk_.emplace(std::string(gbk), text.toStdString()).first;
     }
-    recent = {gbk.data(), &*kept};
+    if (recent)
+        *recent = {gbk.data(), &*kept};
     return kept->second;
+}
+
+TerminalCodec::Recent* TerminalCodec::RecentSlot(std::string_view gbk) {
+    if (recent_.empty()) {
+        if (++conversions_ < kRecentAfter)
+            return nullptr;
+        recent_.resize(std::size_t{1} << kRecentBits);
+    }
+    // Fibonacci hashing of the address: its top bits pick the slot.
+    const std::uint64_t address = reinterpret_cast<std::uintptr_t>(gbk.data());
+    return &recent_[(address * 0x9E3779B97F4A7C15u) >> (64 - kRecentBits)];
 }
 
 std::string TerminalCodec::ValidUtf8(std::string_view bytes) {

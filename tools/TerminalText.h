@@ -46,13 +46,18 @@ private:
         const KeptText::value_type* kept = nullptr;
     };
 
+    Recent* RecentSlot(std::string_view gbk);
+
     QStringDecoder utf8Decoder_;
     QStringEncoder gbkEncoder_;
     QStringDecoder gbkDecoder_;
     KeptText utf8OfGbk_;
-    // Room for every text of the phone table's 1,932 records, and of the other tables' values.
+    // Room for every text of the phone table's 1,932 records, and of the other tables' values;
+    // made after kRecentAfter conversions, so that a single query does not pay for its pages.
     static constexpr int kRecentBits = 13;
-    std::vector<Recent> recent_ = std::vector<Recent>(std::size_t{1} << kRecentBits);
+    static constexpr std::size_t kRecentAfter = 1000;
+    std::vector<Recent> recent_;
+    std::size_t conversions_ = 0;
 };
 
 } // namespace quenlo

@@ -49,7 +49,8 @@ const CommandCase kCommandCases[] = {
     {"ListPhoneInvalid", {"phone", "12345"}, "", "\n 不正确的手机号：应为11位或前7位\n", 1},
     {"ListUnsupportedText", {"city", "😀"}, "", "\n 输入内容含有无法查询的字符\n", 1},
     {"ListControlCharacterEscaped",
-     {"city", "a\tb\x1b" "c"},
+     {"city", "a\tb\x1b"
+              "c"},
      "",
      "\n 查找“a\\tb\\x1bc”，匹配内容如下：\n\n",
      1},
@@ -208,7 +209,7 @@ const UsageCase kUsageCases[] = {
     {"NoArguments", {}, "MODE is missing"},
     {"UnknownMode",
      {"town", "10"},
-     "unknown mode 'town'; the modes are mobile, city, country, postcode, idcard, phone, none"},
+     "unknown mode 'town'; the modes are mobile, city, country, postcode, idcard, none, phone"},
     {"UnknownOption", {"--bogus", "city"}, "Unknown option 'bogus'."},
     {"UnknownFormat", {"--format=xml", "city", "10"}, "unknown format 'xml'"},
     {"BatchAsList", {"--batch", "--format=list", "city"}, "--batch writes tsv or json"},
@@ -251,6 +252,20 @@ TEST(QuenloFind, BatchNotesEachLineItCannotReadAndGoesOn) {
     EXPECT_EQ(outcome.err, "quenlo-find: line 2: not UTF-8 text that GBK can hold; written as "
                            "invalid\nquenlo-find: line 3: not UTF-8 text that GBK can hold; "
                            "written as invalid\n");
+}
+
+// Past its first thousand conversions the converter answers from a cache of table text; the
+// answers stay the same.
+TEST(QuenloFind, LongBatchAnswersAlike) {
+    std::string input, expected;
+    for (int i = 0; i < 1500; ++i) {
+        input += "13800138000\n0755-12345678\n";
+        expected += "13800138000\tfound\t1380013\t北京\t北京\t010\t移动\t\n"
+                    "0755-12345678\tfound\t0755\t广东省\t深圳市\t0755\t\t\n";
+    }
+    const Outcome outcome = RunTool({"--batch", "phone"}, input);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.out == expected);
 }
 
 TEST(QuenloFind, MissingTableIsAFailure) {
