@@ -3,6 +3,7 @@
 #include "lookup/ResultListing.h"
 #include "lookup/TableLoading.h"
 #include "lookup/UnsupportedText.h"
+#include "platform/Clipboard.h"
 #include "platform/Vcl.h"
 
 TfrmMain* frmMain = nullptr;
@@ -10,6 +11,15 @@ TfrmMain* frmMain = nullptr;
 const char* const TfrmMain::UnsupportedTextMessage = quenlo::kUnsupportedTextMessage;
 
 namespace {
+
+// 复制 and 复制全部 ("copy", "copy all").
+const AnsiString CopyCaption = "\xB8\xB4\xD6\xC6";
+const AnsiString CopyAllCaption = "\xB8\xB4\xD6\xC6\xC8\xAB\xB2\xBF";
+
+// A result line as it is copied: without the space that sets it off from the list's edge.
+AnsiString CopiedLine(const AnsiString& line) {
+    return line.starts_with(' ') ? line.substr(1) : line;
+}
 
 // Creates the table in its field, then fills it: a load that fails leaves it there, empty.
 void LoadTextTable(std::unique_ptr<quenlo::KeyedTextTable>& field, std::string_view name) {
@@ -25,6 +35,7 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate(TObject* Sender) {
     TKwToolMainForm::FormCreate(Sender);
+    CreateResultMenu();
     LoadTextTable(CountryTable, "Country");
     LoadTextTable(CityTable, "City");
     // Filled aside and kept only when whole: a failed load leaves the table without entries.
@@ -60,6 +71,28 @@ void TfrmMain::btnFindClick(TObject* /*Sender*/) {
     // new result starts at the top with no line selected. Both repaint with the new lines, once.
     lstResult->SetItemIndex(-1);
     lstResult->SetTopIndex(0);
+}
+
+void TfrmMain::CreateResultMenu() {
+    pmResult = new TPopupMenu(this);
+    pmResult->SetName("pmResult");
+    pmResult->Add(
+        CopyCaption, [this](TObject* sender) { miCopyClick(sender); }, QKeySequence::Copy);
+    pmResult->Add(CopyAllCaption, [this](TObject* sender) { miCopyAllClick(sender); });
+    lstResult->PopupMenu = pmResult;
+}
+
+void TfrmMain::miCopyClick(TObject* /*Sender*/) {
+    const int index = lstResult->ItemIndex();
+    if (index >= 0)
+        SetClipboardText(CopiedLine(lstResult->Items()->Strings(index)));
+}
+
+void TfrmMain::miCopyAllClick(TObject* /*Sender*/) {
+    AnsiString text;
+    for (const AnsiString& line : lstResult->Items()->Lines())
+        text += CopiedLine(line) + "\n";
+    SetClipboardText(text);
 }
 
 std::optional<quenlo::LookupMode> TfrmMain::SelectedMode() const {

@@ -7,6 +7,7 @@
 #include "lookup/MobileSegmentTable.h"
 #include "platform/Edit.h"
 #include "platform/ListBox.h"
+#include "platform/PopupMenu.h"
 #include "platform/RadioButton.h"
 #include "platform/SpeedButton.h"
 
@@ -47,12 +48,19 @@ public:
     Q_INVOKABLE void FormDestroy(TObject* Sender);
     Q_INVOKABLE void txtNumKeyPress(TObject* Sender, char& Key);
     Q_INVOKABLE void btnFindClick(TObject* Sender);
+    // The result list's menu: the selected line, or all lines, to the clipboard.
+    Q_INVOKABLE void miCopyClick(TObject* Sender);
+    Q_INVOKABLE void miCopyAllClick(TObject* Sender);
+
+    // The result list's menu, made by FormCreate.
+    TPopupMenu* pmResult = nullptr;
 
     // The result line shown when the edit box holds characters without a GBK form, which no
     // table can contain: the query is not run, so such text never matches anything.
     static const char* const UnsupportedTextMessage;
 
 private:
+    void CreateResultMenu();
     std::optional<quenlo::LookupMode> SelectedMode() const;
     quenlo::LookupTables Tables() const;
 

@@ -1,6 +1,7 @@
 #include "framework/KwAuthor.h"
 
 #include "framework/KwLinkUrl.h"
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Shell.h"
@@ -26,6 +27,8 @@ void TKwAuthorFrame::AfterConstruction() {
     TFrame::AfterConstruction();
     lblSendMail->SetHint(lblSendMail->Hint() + SubjectStart + Application->Title() + "]");
     ColorLinks();
+    SetAccessibleRole(*lblOpenSite, QAccessible::Link);
+    SetAccessibleRole(*lblSendMail, QAccessible::Link);
 }
 
 void TKwAuthorFrame::LabelURLColor(TObject* Sender) {

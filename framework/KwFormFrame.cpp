@@ -4,6 +4,7 @@
 
 #include "framework/KwFormSkin.h"
 #include "framework/KwFormTexts.h"
+#include "platform/Accessibility.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 
@@ -132,6 +133,7 @@ void TKwForm::CreateCaptionLabel() {
                             ClientWidth() - skin.CaptionLeftWidth - skin.CaptionRightWidth,
                             CaptionLabelHeight);
     CaptionLabel->Font()->SetColor(skin.CaptionTextColor);
+    SetAccessibleRole(*CaptionLabel, QAccessible::TitleBar);
 }
 
 // A transparent label over the glyph that FormPaint draws; `index` counts from the right.
@@ -147,6 +149,7 @@ TLabel* TKwForm::CreateCaptionButton(const AnsiString& hint, int index, TNotifyE
     button->SetTransparent(true);
     button->OnClick = std::move(onClick);
     button->OnMouseEnter = HandlerOf(this, &TKwForm::ResetResizeCursor);
+    SetAccessibleRole(*button, QAccessible::Button);
     button->SetBounds(ClientWidth() - index * skin.CaptionButtonWidth - CaptionButtonRightGap,
                       CaptionButtonTop, skin.CaptionButtonWidth, skin.CaptionButtonHeight);
     return button;

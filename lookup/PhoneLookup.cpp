@@ -10,7 +10,7 @@ namespace quenlo {
 namespace {
 
 PhoneAnswer NotFound(std::string_view message) {
-    return {PhoneStatus::NotFound, {}, nullptr, {}, message};
+    return {PhoneStatus::NotFound, {}, std::nullopt, {}, message};
 }
 
 // The segment is the first seven digits.
@@ -18,7 +18,7 @@ PhoneAnswer LookUpMobile(const std::string& digits, const PhoneTable& phones) {
     std::int32_t segment = 0;
     for (std::size_t i = 0; i < 7; ++i)
         segment = segment * 10 + (digits[i] - '0');
-    const PhoneRecord* record = phones.Find(segment);
+    const std::optional<PhoneRecord> record = phones.Find(segment);
     if (!record)
         return NotFound(kPhoneUnknownSegment);
     return {PhoneStatus::Found, digits.substr(0, 7), record, {}, {}};
@@ -35,7 +35,7 @@ PhoneAnswer LookUpLandline(const std::string& digits, const KeyedTextTable& citi
         if (row >= 0)
             return {PhoneStatus::Found,
                     digits.substr(0, codeLength),
-                    nullptr,
+                    std::nullopt,
                     cities.ValueFromIndex(row),
                     {}};
     }
@@ -55,7 +55,7 @@ PhoneAnswer LookUpPhone(std::string_view text, const PhoneTable& phones,
     case PhoneNumberKind::Invalid:
         break;
     }
-    return {PhoneStatus::Invalid, {}, nullptr, {}, number.Problem};
+    return {PhoneStatus::Invalid, {}, std::nullopt, {}, number.Problem};
 }
 
 void ListPhoneAnswer(const PhoneAnswer& answer, LineSink& sink) {
@@ -64,7 +64,7 @@ void ListPhoneAnswer(const PhoneAnswer& answer, LineSink& sink) {
         return;
     }
     std::string row = answer.Key;
-    if (const PhoneRecord* record = answer.Record) {
+    if (const std::optional<PhoneRecord>& record = answer.Record) {
         for (const std::string_view part :
              {record->Province, record->City, record->AreaCode, record->Carrier}) {
             row += ' ';

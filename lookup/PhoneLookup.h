@@ -1,15 +1,15 @@
 #pragma once
 
 #include "base/LineSink.h"
+#include "lookup/PhoneTable.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace quenlo {
 
 class KeyedTextTable;
-struct PhoneRecord;
-class PhoneTable;
 
 enum class PhoneStatus { Found, NotFound, Invalid };
 
@@ -19,9 +19,9 @@ struct PhoneAnswer {
     // Found: the segment of a mobile number ("1380013") or the area code of a landline with its
     // leading 0 ("0755").
     std::string Key;
-    const PhoneRecord* Record = nullptr; // found mobile: its record in the phone table
-    std::string_view CityValue;          // found landline: the value of the City row of its code
-    std::string_view Message;            // not found or invalid: why, as a message line (GBK)
+    std::optional<PhoneRecord> Record; // found mobile: its record in the phone table
+    std::string_view CityValue;        // found landline: the value of the City row of its code
+    std::string_view Message;          // not found or invalid: why, as a message line (GBK)
 };
 
 // Reads `text` (GBK) with ReadPhoneNumber and looks a mobile segment up in `phones` and a

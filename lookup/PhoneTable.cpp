@@ -54,20 +54,6 @@ PhoneRecord SplitRecord(std::string_view line) {
     return {fields[0], fields[1], fields[2], fields[3]};
 }
 
-// One record per LF-ended line; LF too is never part of a double-byte character.
-std::vector<PhoneRecord> SplitRecords(std::string_view text, std::size_t count) {
-    std::vector<PhoneRecord> records;
-    records.reserve(count);
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        Require(end != std::string_view::npos);
-        records.push_back(SplitRecord(text.substr(0, end)));
-        text.remove_prefix(end + 1);
-    }
-    Require(records.size() == count);
-    return records;
-}
-
 } // namespace
 
 PhoneTable::PhoneTable(std::unique_ptr<TCustomMemoryStream> stream) : stream_(std::move(stream)) {
@@ -89,13 +75,34 @@ PhoneTable::PhoneTable(std::unique_ptr<TCustomMemoryStream> stream) : stream_(st
     runStarts_ = Take(bytes, runs, 1);
     runRecords_ = Take(bytes, runs, 2);
     const std::span<const unsigned char> text = Take(bytes, textBytes, 1);
-    records_ = SplitRecords({reinterpret_cast<const char*>(text.data()), text.size()}, records);
+    text_ = {reinterpret_cast<const char*>(text.data()), text.size()};
+    PlaceRecords(records);
     CheckBlocks();
 }
 
 PhoneTable::PhoneTable(PhoneTable&&) noexcept = default;
 PhoneTable& PhoneTable::operator=(PhoneTable&&) noexcept = default;
 PhoneTable::~PhoneTable() = default;
+
+// One record per LF-ended line; LF too is never part of a double-byte character.
+void PhoneTable::PlaceRecords(std::size_t count) {
+    records_.reserve(count);
+    for (std::size_t start = 0; start < text_.size();) {
+        const std::size_t end = text_.find('\n', start);
+        Require(end != std::string_view::npos);
+        const PhoneRecord record = SplitRecord(text_.substr(start, end - start));
+        RecordPlace place{static_cast<std::uint32_t>(start), {}};
+        const std::array<std::string_view, 4> fields{record.AreaCode, record.Province, record.City,
+                                                     record.Carrier};
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            Require(fields[i].size() <= 0xFF);
+            place.lengths[i] = static_cast<std::uint8_t>(fields[i].size());
+        }
+        records_.push_back(place);
+        start = end + 1;
+    }
+    Require(records_.size() == count);
+}
 
 std::uint32_t PhoneTable::BlockRun(std::size_t block) const {
     return LittleEndianAt<std::uint32_t>(&blockRuns_[block * 4]);
@@ -116,10 +123,10 @@ void PhoneTable::CheckBlocks() const {
         Require(BlockRun(block) < BlockRun(block + 1));
 }
 
-const PhoneRecord* PhoneTable::Find(std::int32_t segment) const {
+std::optional<PhoneRecord> PhoneTable::Find(std::int32_t segment) const {
     const std::int64_t index = std::int64_t{segment} - firstSegment_;
     if (index < 0 || index >= segmentCount_)
-        return nullptr;
+        return std::nullopt;
     const std::size_t block = static_cast<std::size_t>(index) >> kBlockBits;
     const auto offset = static_cast<std::uint8_t>(index & ((1 << kBlockBits) - 1));
     // The last run of the block that starts at or before `offset`, found without branches on
@@ -131,7 +138,13 @@ const PhoneRecord* PhoneTable::Find(std::int32_t segment) const {
         count -= half;
     }
     const std::uint16_t record = RunRecord(run);
-    return record == 0 || record > records_.size() ? nullptr : &records_[record - 1];
+    if (record == 0 || record > records_.size())
+        return std::nullopt;
+    const RecordPlace& place = records_[record - 1];
+    std::array<std::string_view, 4> fields;
+    for (std::size_t i = 0, at = place.start; i < fields.size(); at += place.lengths[i++] + 1)
+        fields[i] = text_.substr(at, place.lengths[i]);
+    return PhoneRecord{fields[0], fields[1], fields[2], fields[3]};
 }
 
 } // namespace quenlo

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -32,8 +34,8 @@ public:
     PhoneTable& operator=(PhoneTable&&) noexcept;
     ~PhoneTable();
 
-    // The record of `segment`, or null when the table holds none for it.
-    const PhoneRecord* Find(std::int32_t segment) const;
+    // The record of `segment`; nothing when the table holds none for it.
+    std::optional<PhoneRecord> Find(std::int32_t segment) const;
 
     std::int32_t FirstSegment() const { return firstSegment_; }
     std::int32_t SegmentCount() const { return segmentCount_; }
@@ -44,6 +46,7 @@ private:
 
     std::uint32_t BlockRun(std::size_t block) const;
     std::uint16_t RunRecord(std::size_t run) const;
+    void PlaceRecords(std::size_t count);
     void CheckBlocks() const;
 
     std::unique_ptr<TCustomMemoryStream> stream_;
@@ -52,8 +55,15 @@ private:
     // Views of the stream's bytes, integers little-endian:
     std::span<const unsigned char> blockRuns_;  // uint32: first run of each block, run count
     std::span<const unsigned char> runStarts_;  // uint8: first segment of a run, in its block
-    std::span<const unsigned char> runRecords_; // uint16: 0 unknown, n records_[n - 1]
-    std::vector<PhoneRecord> records_;
+    std::span<const unsigned char> runRecords_; // uint16: 0 unknown, n the record on line n
+    std::string_view text_;                     // the records, one per line
+    // Where each record lies in text_: 8 bytes a record rather than the 64 of its views, so that
+    // loading the table writes little memory.
+    struct RecordPlace {
+        std::uint32_t start;
+        std::array<std::uint8_t, 4> lengths; // of area code, province, city, carrier
+    };
+    std::vector<RecordPlace> records_;
 };
 
 } // namespace quenlo

@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/Accessibility.h"
 #include "platform/ApplicationEvents.h"
 #include "platform/Font.h"
 #include "platform/WindowSystem.h"
@@ -7,6 +8,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWidget>
 
 TApplication* Application = nullptr;
@@ -18,6 +21,18 @@ void InstallFonts() {
     QApplication::setFont(TFont().ToQFont());
 }
 
+// Qt's own texts (the edit box's menu, the buttons of message boxes) in the language of the
+// program's windows, whatever the system's locale. Without the translation file they stay
+// English.
+void InstallQtTranslations() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_zh_CN"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
@@ -25,6 +40,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
         qtApplication_ = std::make_unique<QApplication>(argc, argv);
     Application = this;
     InstallFonts();
+    InstallAccessibility();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      this, &TApplication::DoIdle);
 }
@@ -37,7 +53,9 @@ TApplication::~TApplication() {
     qtApplication_.reset();
 }
 
-void TApplication::Initialize() {}
+void TApplication::Initialize() {
+    InstallQtTranslations();
+}
 
 void TApplication::SetTitle(const AnsiString& title) {
     if (title == title_)

@@ -30,6 +30,7 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
+    // Puts Qt's own texts into Chinese, the language of the program's windows.
     void Initialize();
     const AnsiString& Title() const { return title_; }
     void SetTitle(const AnsiString& title);

@@ -1,12 +1,14 @@
 #include "platform/Control.h"
 
 #include "base/GbkBytes.h"
+#include "platform/Accessibility.h"
 #include "platform/ControlWidget.h"
 #include "platform/WinControl.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Gbk.h"
 
 #include <QHash>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
@@ -258,6 +260,7 @@ void TControl::SetCaption(const AnsiString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
+    UpdateAccessibleTexts();
     TextChanged();
 }
 
@@ -266,6 +269,7 @@ void TControl::SetHint(const AnsiString& hint) {
         return;
     hint_ = hint;
     UpdateToolTip();
+    UpdateAccessibleTexts();
 }
 
 void TControl::SetShowHint(bool show) {
@@ -301,6 +305,15 @@ void TControl::UpdateToolTip() {
         return;
     const AnsiString tip = EffectiveShowHint() ? GetShortHint(hint_) : AnsiString();
     widget_->setToolTip(quenlo::GbkToUnicode(tip));
+}
+
+// Most controls answer screen readers from their own state (Accessibility.h); Qt's interface of
+// the edit box reads the name and description set here.
+void TControl::UpdateAccessibleTexts() {
+    if (!widget_ || !qobject_cast<QLineEdit*>(widget_.data()))
+        return;
+    widget_->setAccessibleName(AccessibleName(*this));
+    widget_->setAccessibleDescription(AccessibleDescription(*this));
 }
 
 void TControl::SetColor(TColor color) {

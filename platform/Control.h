@@ -3,6 +3,7 @@
 #include "platform/Colors.h"
 #include "platform/Component.h"
 #include "platform/Font.h"
+#include "platform/PopupMenu.h"
 #include "platform/Types.h"
 
 #include <QPointer>
@@ -125,6 +126,8 @@ public:
     TNotifyEvent OnMouseEnter;
     TNotifyEvent OnMouseLeave;
     TNotifyEvent OnResize;
+    // Shown on a right-click; its items' keys work while the control has the focus.
+    QPointer<TPopupMenu> PopupMenu;
 
 protected:
     friend class TWinControl;
@@ -169,6 +172,7 @@ protected:
     void InheritColor();
     void InheritShowHint();
     void UpdateToolTip();
+    void UpdateAccessibleTexts();
 
     // Bounds cache changed by a window system resize of a top-level form.
     void StoreBounds(int left, int top, int width, int height);

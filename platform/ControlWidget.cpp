@@ -2,6 +2,7 @@
 
 #include "platform/Control.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,4 +28,11 @@ void TControlWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 void TControlWidget::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
+}
+
+void TControlWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (control_ && control_->PopupMenu)
+        control_->PopupMenu->Popup(event->globalPos().x(), event->globalPos().y());
+    else
+        event->ignore();
 }

@@ -8,8 +8,9 @@ class TControl;
 // events stop here (a parent never sees its child's clicks), and no background is filled
 // unless the control paints one.
 class TControlWidget : public QWidget {
-public:
-    explicit TControlWidget(TControl* control);
+    Q_OBJECT // its own class name, so that accessibility finds the control's interface
+
+        public : explicit TControlWidget(TControl* control);
     // The control is going away: no more calls into it.
     virtual void Detach() { control_ = nullptr; }
 
@@ -19,6 +20,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
     TControl* control_;
 };

@@ -2,10 +2,29 @@
 
 #include "platform/Canvas.h"
 #include "platform/Painting.h"
+#include "platform/SingleLineInput.h"
 #include "platform/core/Gbk.h"
 
 #include <QLineEdit>
 #include <QPainter>
+#include <QValidator>
+
+namespace {
+
+// Qt's line edit keeps line breaks of pasted text; the box keeps only the first line. A
+// validator sees every change, however the text came in, and may shorten it.
+class TFirstLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        TSingleLineInput kept = KeepFirstLine(input, pos);
+        input = std::move(kept.Text);
+        pos = kept.Cursor;
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 class TEditWidget : public QLineEdit {
 public:
@@ -28,6 +47,7 @@ private:
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
     auto* widget = new TEditWidget(this);
     widget->setFrame(false);
+    widget->setValidator(new TFirstLineValidator(widget));
     widget->setFocusPolicy(Qt::StrongFocus);
     SetWidget(widget);
     QObject::connect(widget, &QLineEdit::textChanged, this, [this] {

@@ -6,7 +6,9 @@
 #include "platform/core/Gbk.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 
 void TSizeConstraints::Set(int& field, int value) {
     value = std::max(value, 0);
@@ -68,6 +70,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
     SetParentFont(false);
     canvas_.Font()->Assign(*Font());
     constraints_.OnChange = [this] { ApplyConstraints(); };
+    icon_.OnChange = [this] { Widget()->setWindowIcon(QPixmap::fromImage(icon_.Image())); };
     ApplyWindowFlags();
     SetBounds(0, 0, 320, 240);
 }

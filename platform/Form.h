@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/Icon.h"
 #include "platform/WinControl.h"
 
 #include <functional>
@@ -50,6 +51,7 @@ class TForm : public TWinControl {
     Q_PROPERTY(Vcl::TFormStyle FormStyle READ FormStyle WRITE SetFormStyle)
     Q_PROPERTY(Vcl::TPosition Position READ Position WRITE SetPosition)
     Q_PROPERTY(TSizeConstraints* Constraints READ Constraints)
+    Q_PROPERTY(TIcon* Icon READ Icon)
     Q_PROPERTY(bool OldCreateOrder READ OldCreateOrder WRITE SetOldCreateOrder)
     Q_PROPERTY(bool AutoScroll READ AutoScroll WRITE SetAutoScroll)
     Q_PROPERTY(bool Scaled READ Scaled WRITE SetScaled)
@@ -83,6 +85,8 @@ public:
     TPosition Position() const { return position_; }
     void SetPosition(TPosition position) { position_ = position; }
     TSizeConstraints* Constraints() { return &constraints_; }
+    // The window's icon; an empty one leaves the desktop's default.
+    TIcon* Icon() { return &icon_; }
     bool OldCreateOrder() const { return oldCreateOrder_; }
     void SetOldCreateOrder(bool value) { oldCreateOrder_ = value; }
     bool AutoScroll() const { return autoScroll_; }
@@ -135,6 +139,7 @@ private:
 
     TCanvas canvas_;
     TSizeConstraints constraints_;
+    TIcon icon_;
     TFormBorderStyle borderStyle_ = bsSizeable;
     TFormStyle formStyle_ = fsNormal;
     TPosition position_ = poDesigned;

@@ -3,6 +3,7 @@
 #include "platform/ControlWidget.h"
 #include "platform/Painting.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -84,6 +85,11 @@ void TListBox::SetItemIndex(int index) {
     itemIndex_ = index;
     MakeVisible(index);
     Invalidate();
+    if (QAccessible::isActive() && index >= 0) {
+        QAccessibleEvent selected(Widget(), QAccessible::Focus);
+        selected.setChild(index);
+        QAccessible::updateAccessibility(&selected);
+    }
 }
 
 void TListBox::SetTopIndex(int index) {
@@ -196,7 +202,8 @@ void TListBox::Paint() {
 }
 
 void TListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (button == mbLeft) {
+    // A right press selects too, so that the line under the pointer is the one its menu acts on.
+    if (button == mbLeft || button == mbRight) {
         SetFocus();
         const int index = ItemAtPos({x, y});
         if (index >= 0)

@@ -2,18 +2,51 @@
 
 #include "platform/core/Gbk.h"
 
+#include <QKeyEvent>
 #include <QRadioButton>
 
-// Checks itself on a click and never clears itself: the group does that.
+#include <algorithm>
+
+namespace {
+
+// Left and Up go back through the group, Right and Down forward.
+int GroupStep(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return -1;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+// Checks itself on a click and never clears itself: the group does that. The arrow keys move
+// through the group.
 class TRadioButtonWidget : public QRadioButton {
-public:
-    explicit TRadioButtonWidget(TRadioButton* button) : button_(button) { setAutoExclusive(false); }
+    Q_OBJECT // its own class name, so that accessibility asks for the control's interface
+
+        public : explicit TRadioButtonWidget(TRadioButton* button)
+        : button_(button) {
+        setAutoExclusive(false);
+    }
     void Detach() { button_ = nullptr; }
 
 protected:
     void nextCheckState() override {
         if (button_)
             button_->SetChecked(true);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int step = GroupStep(event->key());
+        if (button_ && step != 0)
+            button_->SelectInGroup(step);
+        else
+            QRadioButton::keyPressEvent(event);
     }
 
 private:
@@ -59,6 +92,30 @@ void TRadioButton::TurnSiblingsOff() {
     }
 }
 
+std::vector<TRadioButton*> TRadioButton::GroupInTabOrder() const {
+    std::vector<TRadioButton*> group;
+    if (!Parent())
+        return group;
+    for (int i = 0; i < Parent()->ControlCount(); ++i) {
+        auto* sibling = dynamic_cast<TRadioButton*>(Parent()->Controls(i));
+        if (sibling && sibling->Visible() && sibling->Enabled())
+            group.push_back(sibling);
+    }
+    std::ranges::sort(group, {}, &TRadioButton::TabOrder);
+    return group;
+}
+
+void TRadioButton::SelectInGroup(int step) {
+    const std::vector<TRadioButton*> group = GroupInTabOrder();
+    const auto at = std::ranges::find(group, this);
+    if (at == group.end())
+        return;
+    const int count = int(group.size());
+    TRadioButton* next = group[std::size_t(((at - group.begin()) + step % count + count) % count)];
+    next->SetFocus();
+    next->SetChecked(true);
+}
+
 void TRadioButton::SetAlignment(TAlignment alignment) {
     if (alignment == alignment_)
         return;
@@ -78,3 +135,5 @@ void TRadioButton::FontChanged() {
     palette.setColor(QPalette::WindowText, ToQColor(Font()->Color()));
     ButtonWidget()->setPalette(palette);
 }
+
+#include "RadioButton.moc"

@@ -2,11 +2,14 @@
 
 #include "platform/WinControl.h"
 
+#include <vector>
+
 class TRadioButtonWidget;
 
 // A radio button. The radio buttons of one parent form one group: checking one clears the
-// others, and only the checked one is a tab stop. Becoming checked runs OnClick (not while a
-// description is being applied).
+// others, and only the checked one is a tab stop. The arrow keys move the focus through the
+// group in tab order, wrapping, and check the button they reach; Space checks the focused one.
+// Becoming checked runs OnClick (not while a description is being applied).
 class TRadioButton : public TWinControl {
     Q_OBJECT
     Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
@@ -30,6 +33,10 @@ protected:
 
 private:
     void TurnSiblingsOff();
+    // The visible, enabled radio buttons of this one's parent, in tab order.
+    std::vector<TRadioButton*> GroupInTabOrder() const;
+    // Focuses and checks the button `step` places on in the group (negative: back).
+    void SelectInGroup(int step);
     TRadioButtonWidget* ButtonWidget() const;
 
     bool checked_ = false;

@@ -2,11 +2,13 @@
 
 // The whole class library in one include.
 
+#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/ApplicationEvents.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Clipboard.h"
 #include "platform/Colors.h"
 #include "platform/Component.h"
 #include "platform/Control.h"
@@ -15,9 +17,11 @@
 #include "platform/Form.h"
 #include "platform/Frame.h"
 #include "platform/GraphicControl.h"
+#include "platform/Icon.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/Panel.h"
+#include "platform/PopupMenu.h"
 #include "platform/RadioButton.h"
 #include "platform/Screen.h"
 #include "platform/Shell.h"

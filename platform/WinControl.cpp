@@ -244,7 +244,10 @@ bool TWinControl::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Widget()) {
         switch (event->type()) {
         case QEvent::KeyPress: {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
+            auto* keyEvent = static_cast<QKeyEvent*>(event);
+            if (PopupMenu && PopupMenu->IsShortCut(*keyEvent))
+                return true;
+            const QString text = keyEvent->text();
             // Only characters of one byte (ASCII and control keys) make a key press.
             if (text.size() == 1 && text[0].unicode() < 0x80) {
                 char key = char(text[0].unicode());

@@ -100,7 +100,7 @@ bool QueryRunner::FindRecords(std::string_view text, const RecordSink& sink) con
 bool QueryRunner::PhoneRecords(std::string_view text, const RecordSink& sink) const {
     const PhoneAnswer answer = LookUpPhone(text, phone_, city_);
     Record record{StatusOf(answer.Status), answer.Key, {}, answer.Message};
-    if (const PhoneRecord* found = answer.Record) {
+    if (const std::optional<PhoneRecord>& found = answer.Record) {
         record.Parts = {found->Province, found->City, found->AreaCode, found->Carrier};
     } else if (answer.Status == PhoneStatus::Found) {
         const auto place = ValueParts(answer.CityValue, 2);

@@ -5,6 +5,8 @@
 #include "platform/Vcl.h"
 #include "platform/core/Gbk.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,6 +27,10 @@ TEST(QueryWindow, OpensWithTheVersionInItsCaptionAndTheUsageText) {
     EXPECT_EQ(window.Form().ClientHeight(), 396);
     EXPECT_TRUE(window.Form().rbMobile->Checked());
     EXPECT_EQ(window.Lines(), UsageText());
+    // The program's icon, from its resources.
+    EXPECT_EQ(window.Form().Icon()->ResourceName(), "Quenlo");
+    EXPECT_EQ(window.Form().Widget()->windowIcon().availableSizes(),
+              QList<QSize>{QImage(":/quenlo/Icon/Quenlo").size()});
 }
 
 TEST(QueryWindow, EnterInTheEditBoxListsTheIdCardRegion) {
@@ -148,6 +154,7 @@ class QueryWindowWithSpoiltTable : public ::testing::TestWithParam<SpoiltTable> 
 
 TEST_P(QueryWindowWithSpoiltTable, ReportsTheErrorAndKeepsWhatLoaded) {
     const SpoiltTable& spoilt = GetParam();
+    const QStringList usage = UsageText(); // counted from the tables while they are whole
     ResourceCopy resources;
     spoilt.Spoil(resources);
     QueryWindow window;
@@ -158,7 +165,7 @@ TEST_P(QueryWindowWithSpoiltTable, ReportsTheErrorAndKeepsWhatLoaded) {
     EXPECT_EQ(report.Caption, "Quenlo v1.1.7");
     EXPECT_EQ(report.Text, spoilt.Report);
     EXPECT_TRUE(window.Form().Widget()->isVisible());
-    EXPECT_EQ(window.Lines(), UsageText());
+    EXPECT_EQ(window.Lines(), usage);
 
     for (const auto& query : spoilt.Queries)
         EXPECT_EQ(window.Query(*(window.Form().*query.Mode), query.Text), query.Lines)

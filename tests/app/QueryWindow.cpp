@@ -2,6 +2,7 @@
 
 #include "platform/Vcl.h"
 #include "platform/core/Gbk.h"
+#include "tests/lookup/ShippedTables.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -10,12 +11,18 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 namespace {
 
 // One application object for the whole test program, as the program has.
 class ApplicationEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { application_ = std::make_unique<TApplication>(argc_, argv_); }
+    void SetUp() override {
+        application_ = std::make_unique<TApplication>(argc_, argv_);
+        application_->Initialize();
+    }
     void TearDown() override { application_.reset(); }
 
 private:
@@ -101,7 +108,31 @@ QStringList QueryWindow::Query(TRadioButton& mode, const QString& text) {
     return Lines();
 }
 
+namespace {
+
+int DistinctNames(const quenlo::KeyedTextTable& table) {
+    std::set<std::string_view> names;
+    for (std::int32_t i = 0; i < table.Count(); ++i)
+        names.insert(table.Names(i));
+    return int(names.size());
+}
+
+int SegmentsWithAreaCode(const quenlo::MobileSegmentTable& table) {
+    int count = 0;
+    for (std::int32_t i = 0; i < table.Count(); ++i)
+        count += table.Entry(i) != 0 ? 1 : 0;
+    return count;
+}
+
+// " ◇ 城市区号   336": the label, then the figure right-aligned in five places.
+QString FigureLine(const char* label, int figure) {
+    return QString(" ◇ %1 %2").arg(QString::fromUtf8(label)).arg(figure, 5);
+}
+
+} // namespace
+
 QStringList UsageText() {
+    const quenlo::ShippedTables& shipped = quenlo::Shipped();
     return {
         "",
         " 使用说明：",
@@ -116,10 +147,10 @@ QStringList UsageText() {
         " 除了手机号码外，输入汉字可以反查编码信息",
         "",
         " 现有数据：",
-        " ◇ 手机号段 95368",
-        " ◇ 城市区号   337",
-        " ◇ 国家代号   259",
-        " ◇ 邮政编码  2169",
-        " ◇ 身份证段  4323",
+        FigureLine("手机号段", SegmentsWithAreaCode(shipped.Mobile)),
+        FigureLine("城市区号", DistinctNames(shipped.City)),
+        FigureLine("国家代号", DistinctNames(shipped.Country)),
+        FigureLine("邮政编码", DistinctNames(shipped.PostCode)),
+        FigureLine("身份证段", DistinctNames(shipped.IDCard)),
     };
 }

@@ -45,7 +45,9 @@ private:
     TfrmMain* form_ = nullptr;
 };
 
-// The 18 lines of usage text that the list shows until the first Find.
+// The 18 lines of usage text that the list shows until the first Find. Its figures are counted
+// here from the shipped tables (codes of each text table, mobile segments with an area code), so
+// a table that changes without the text fails the tests that compare with it.
 QStringList UsageText();
 
 // Readable test messages for Qt text.

@@ -44,7 +44,7 @@ struct TableBytes {
 };
 
 std::string CityOf(const PhoneTable& table, std::int32_t segment) {
-    const PhoneRecord* record = table.Find(segment);
+    const std::optional<PhoneRecord> record = table.Find(segment);
     return record ? U(record->City) : "-";
 }
 
@@ -58,8 +58,8 @@ TEST(PhoneTable, FindsTheRunOfEverySegment) {
         {1300598, "-"},    {1300599, "北京"}, {1300600, "-"},    {-1, "-"}};
     for (const auto& [segment, city] : expected)
         EXPECT_EQ(CityOf(table, segment), city) << segment;
-    const PhoneRecord* record = table.Find(1300200);
-    ASSERT_NE(record, nullptr);
+    const std::optional<PhoneRecord> record = table.Find(1300200);
+    ASSERT_TRUE(record);
     EXPECT_EQ(record->AreaCode, "0755");
     EXPECT_EQ(U(record->Province), "广东");
     EXPECT_EQ(U(record->Carrier), "联通");
@@ -108,11 +108,11 @@ TEST(PhoneTable, RunsThatBreakTheLayoutAreReadSafely) {
     bytes.runRecords = {1, 0, 9, 2, 0, 1};
     const PhoneTable table(std::make_unique<TMemoryStream>(bytes.Bytes()));
     for (std::int32_t segment = 1300000; segment < 1300600; ++segment) {
-        if (const PhoneRecord* record = table.Find(segment)) {
+        if (const std::optional<PhoneRecord> record = table.Find(segment)) {
             EXPECT_TRUE(record->AreaCode == "010" || record->AreaCode == "0755") << segment;
         }
     }
-    EXPECT_EQ(table.Find(1300210), nullptr) << "the run at 200 names record 9 of 2";
+    EXPECT_FALSE(table.Find(1300210)) << "the run at 200 names record 9 of 2";
 }
 
 const PhoneTable& ShippedPhones() {
@@ -129,15 +129,15 @@ TEST(ShippedPhoneTable, HoldsEverySegmentOfTheList) {
     int known = 0;
     std::set<std::string> carriers;
     for (std::int32_t segment = 1300000; segment <= 1999999; ++segment)
-        if (const PhoneRecord* record = table.Find(segment)) {
+        if (const std::optional<PhoneRecord> record = table.Find(segment)) {
             ++known;
             carriers.insert(U(record->Carrier));
         }
     EXPECT_EQ(known, 517258);
     EXPECT_EQ(carriers, (std::set<std::string>{"移动", "联通", "电信", "广电", "移动虚拟",
                                                "联通虚拟", "电信虚拟", "未知"}));
-    const PhoneRecord* first = table.Find(1300000);
-    ASSERT_NE(first, nullptr);
+    const std::optional<PhoneRecord> first = table.Find(1300000);
+    ASSERT_TRUE(first);
     EXPECT_EQ(U(first->AreaCode) + U(first->Province) + U(first->City) + U(first->Carrier),
               "0531山东济南联通");
 }
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PhoneLookup, testing::ValuesIn(kPhoneCases),
 TEST(PhoneLookup, LandlineAnswersWithTheCityRowOfItsCode) {
     const PhoneAnswer answer = LookUpPhone("0755-12345678", ShippedPhones(), Shipped().City);
     EXPECT_EQ(U(answer.CityValue), "广东省 深圳市");
-    EXPECT_EQ(answer.Record, nullptr);
+    EXPECT_FALSE(answer.Record);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/platform/TestApplication.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -107,6 +108,59 @@ TEST_F(RadioGroups, ClickChecksOnceAndAClickOnTheCheckedOneChangesNothing) {
     EXPECT_EQ(clicks, std::vector<TRadioButton*>{radios[0][2]});
 }
 
+// The first group in tab order 0, 2, 1 (as the query window's IDCard comes before PostCode).
+struct GroupKeyCase {
+    const char* name;
+    int checkedBefore;
+    int focused;
+    int disabled; // -1 for none
+    Qt::Key key;
+    int checked; // the button checked and focused afterwards; clicked unless it was before
+};
+
+void PrintTo(const GroupKeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RadioGroupKeys : public RadioGroups, public ::testing::WithParamInterface<GroupKeyCase> {};
+
+TEST_P(RadioGroupKeys, ArrowsMoveThroughTheGroupInTabOrderAndCheck) {
+    const GroupKeyCase& c = GetParam();
+    TRadioButton* const* group = radios[0];
+    group[2]->SetTabOrder(1);
+    group[c.checkedBefore]->SetChecked(true);
+    if (c.disabled >= 0)
+        group[c.disabled]->SetEnabled(false);
+    form->Widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    group[c.focused]->SetFocus();
+    clicks.clear();
+
+    QTest::keyClick(QApplication::focusWidget(), c.key);
+
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(group[i]->Checked(), i == c.checked) << i;
+        EXPECT_EQ(group[i]->TabStop(), i == c.checked) << i;
+    }
+    EXPECT_TRUE(group[c.checked]->Focused());
+    EXPECT_EQ(clicks, c.checked == c.checkedBefore ? std::vector<TRadioButton*>{}
+                                                   : std::vector<TRadioButton*>{group[c.checked]});
+    EXPECT_FALSE(radios[1][0]->Checked() || radios[1][1]->Checked() || radios[1][2]->Checked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RadioGroupKeys,
+    ::testing::Values(GroupKeyCase{"RightGoesToTheNextInTabOrder", 0, 0, -1, Qt::Key_Right, 2},
+                      GroupKeyCase{"DownGoesForwardToo", 2, 2, -1, Qt::Key_Down, 1},
+                      GroupKeyCase{"ForwardFromTheLastWrapsToTheFirst", 1, 1, -1, Qt::Key_Right, 0},
+                      GroupKeyCase{"LeftFromTheFirstWrapsToTheLast", 0, 0, -1, Qt::Key_Left, 1},
+                      GroupKeyCase{"UpGoesBack", 1, 1, -1, Qt::Key_Up, 2},
+                      GroupKeyCase{"ADisabledButtonIsPassedOver", 0, 0, 2, Qt::Key_Right, 1},
+                      GroupKeyCase{"ReachingTheCheckedButtonClicksNothing", 1, 2, -1, Qt::Key_Right,
+                                   1},
+                      GroupKeyCase{"SpaceChecksTheFocusedButton", 0, 2, -1, Qt::Key_Space, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class EditBox : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -143,6 +197,43 @@ TEST_F(EditBox, TextIsGbkAndCharactersWithoutAGbkFormBecomeQuestionMarks) {
     EXPECT_EQ(edit->Text(), "13??");
     EXPECT_FALSE(edit->TextIsGbk());
 }
+
+// Pasting into "XY" with the cursor at `cursor`.
+struct PasteCase {
+    const char* name;
+    int cursor;
+    const char* pasted;
+    const char* text;
+    int cursorAfter;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EditBoxPaste : public EditBox, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(EditBoxPaste, KeepsOnlyTheFirstLineOfThePastedText) {
+    const PasteCase& c = GetParam();
+    auto* line = static_cast<QLineEdit*>(edit->Widget());
+    line->setText("XY");
+    line->setCursorPosition(c.cursor);
+    QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(line->cursorPosition(), c.cursorAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditBoxPaste,
+    ::testing::Values(PasteCase{"OneLineGoesInWhole", 1, "10", "X10Y", 3},
+                      PasteCase{"LineFeedEndsIt", 2, "10\n", "XY10", 4},
+                      PasteCase{"CrLfEndsIt", 2, "10\r\n20\r\n", "XY10", 4},
+                      PasteCase{"LoneCrEndsIt", 0, "10\r20", "10XY", 2},
+                      PasteCase{"TheTextAfterTheCursorStays", 1, "10\nab\ncd", "X10Y", 3},
+                      PasteCase{"ABreakFirstPastesNothing", 1, "\n10", "XY", 1},
+                      PasteCase{"ChineseFirstLine", 2, "北京\n上海", "XY北京", 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ShellCase {
     friend void PrintTo(const ShellCase& c, std::ostream* os) { *os << c.name; }
