@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 set(QUENLO_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/quenlo)
 install(FILES LICENSE NOTICE DESTINATION ${QUENLO_DOC_DIR})
 
-set(QUENLO_PACKAGE_MAINTAINER "Orvane <quenlo@orvane.org>"
+set(QUENLO_PACKAGE_MAINTAINER "Orvane <quenlo@orvane.example>"
   CACHE STRING "Maintainer named in the Debian package")
 
 set(CPACK_GENERATOR DEB)
@@ -27,7 +27,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${QUENLO_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://orvane.org/quenlo/)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.orvane.example/quenlo/)
 # The libraries come from dpkg-shlibdeps; the font is what the window's Chinese text needs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wqy-zenhei)
