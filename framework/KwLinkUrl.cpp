@@ -1,5 +1,6 @@
 #include "framework/KwLinkUrl.h"
 
+#include "base/GbkBytes.h"
 #include "platform/core/Gbk.h"
 
 #include <cctype>
@@ -49,9 +50,7 @@ std::string Encoded(std::string_view utf8, bool keepUrlSyntax) {
 }
 
 bool IsMailLink(std::string_view utf8) {
-    return utf8.size() >= MailScheme.size() &&
-           QByteArrayView(utf8.substr(0, MailScheme.size()))
-                   .compare(QByteArrayView(MailScheme), Qt::CaseInsensitive) == 0;
+    return quenlo::SameUpperCased(utf8.substr(0, MailScheme.size()), MailScheme);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ struct SectionHeader {
 };
 
 // The section header table as the file header declares it. Headers are read one at a time, so
-// that a table declared far larger than the file costs nothing.
+// that no read is larger than one header, whatever size the table declares.
 class SectionTable {
 public:
     SectionTable(const ByteSource& file, const ElfLayout& layout, std::uint64_t offset,
