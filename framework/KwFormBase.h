@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE void FormMouseMove(TObject* Sender, Vcl::TShiftState Shift, int X, int Y);
     Q_INVOKABLE void FormMouseDown(TObject* Sender, Vcl::TMouseButton Button,
                                    Vcl::TShiftState Shift, int X, int Y);
+    Q_INVOKABLE void FormMouseUp(TObject* Sender, Vcl::TMouseButton Button, Vcl::TShiftState Shift,
+                                 int X, int Y);
 
     // Bits per pixel of the display.
     std::uint8_t ColorDepth() const;
@@ -71,10 +73,27 @@ private:
     void SetResizeCursor(TCursor cursor, int direction);
     void ResetResizeCursor(TObject* Sender);
     void CaptionMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void CaptionMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void CaptionMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void StartMove(TPoint pointer);
+    void StartResize(int edge);
+    void BeginOwnDrag(int edge, TPoint pointer);
+    void FollowOwnDrag();
     void CaptionDblClick(TObject* Sender);
     void MinimizeClick(TObject* Sender);
     void MaxRestoreClick(TObject* Sender);
     void CloseClick(TObject* Sender);
+
+    // A left press on the caption label, in screen coordinates, that becomes a move once the
+    // pointer has travelled the drag threshold; none after the second press of a double-click.
+    bool captionPressed_ = false;
+    TPoint captionPressAt_;
+    // A move (edge 0) or size that the form carries out itself because the window system
+    // refused its loop: it follows the pointer until the button is released.
+    bool ownDrag_ = false;
+    int ownDragEdge_ = 0;
+    TPoint ownDragPointer_;
+    TRect ownDragBounds_;
 };
 
 // Whether the skinned frame can be drawn for a form of that style on a display of that depth:

@@ -47,6 +47,12 @@ TMouseEvent HandlerOf(TKwForm* form,
     };
 }
 
+TMouseMoveEvent HandlerOf(TKwForm* form, void (TKwForm::*method)(TObject*, TShiftState, int, int)) {
+    return [form, method](TObject* sender, TShiftState shift, int x, int y) {
+        (form->*method)(sender, shift, x, y);
+    };
+}
+
 TNotifyEvent HandlerOf(TKwForm* form, void (TKwForm::*method)(TObject*)) {
     return [form, method](TObject* sender) { (form->*method)(sender); };
 }
@@ -128,6 +134,8 @@ void TKwForm::CreateCaptionLabel() {
     CaptionLabel->SetTransparent(true);
     CaptionLabel->OnDblClick = HandlerOf(this, &TKwForm::CaptionDblClick);
     CaptionLabel->OnMouseDown = HandlerOf(this, &TKwForm::CaptionMouseDown);
+    CaptionLabel->OnMouseMove = HandlerOf(this, &TKwForm::CaptionMouseMove);
+    CaptionLabel->OnMouseUp = HandlerOf(this, &TKwForm::CaptionMouseUp);
     CaptionLabel->OnMouseEnter = HandlerOf(this, &TKwForm::ResetResizeCursor);
     CaptionLabel->SetBounds(skin.CaptionLeftWidth, skin.CaptionTextTop,
                             ClientWidth() - skin.CaptionLeftWidth - skin.CaptionRightWidth,

@@ -1,10 +1,8 @@
 #include "platform/Bitmap.h"
 
+#include "platform/ImageFile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Resources.h"
-
-#include <QBuffer>
-#include <QImageReader>
 
 TBitmap::TBitmap() = default;
 TBitmap::~TBitmap() = default;
@@ -16,16 +14,8 @@ void TBitmap::LoadFromResourceName(const AnsiString& name) {
 }
 
 void TBitmap::LoadFromStream(quenlo::TStream& stream) {
-    std::string bytes(std::size_t(stream.Size() - stream.Position()), '\0');
-    stream.ReadBuffer(bytes.data(), std::int64_t(bytes.size()));
-    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
-    QBuffer buffer(&data);
-    // BMP is built into QtGui. With the format fixed and no detection, Qt asks no image plugin
-    // whether it reads the data, which would load every plugin (and libjpeg) to ask.
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    QImage loaded;
-    if (!reader.read(&loaded))
+    const QImage loaded = ReadImageFile(stream, "bmp");
+    if (loaded.isNull())
         throw quenlo::Exception("Bitmap image is not valid");
     fileBits_ = loaded.depth();
     filePaletteSize_ = int(loaded.colorCount());

@@ -48,15 +48,15 @@ QWindow* WindowOf(TForm* form) {
 // The window system of the running desktop, through Qt.
 class TQtWindowSystem : public TWindowSystem {
 public:
-    void StartSystemMove(TForm* form) override {
-        if (QWindow* window = WindowOf(form))
-            window->startSystemMove();
+    bool StartSystemMove(TForm* form) override {
+        QWindow* window = WindowOf(form);
+        return window && window->startSystemMove();
     }
 
-    void StartSystemResize(TForm* form, int wmszEdge) override {
+    bool StartSystemResize(TForm* form, int wmszEdge) override {
         const Qt::Edges edges = EdgesOf(wmszEdge);
-        if (QWindow* window = WindowOf(form); window && edges)
-            window->startSystemResize(edges);
+        QWindow* window = WindowOf(form);
+        return window && edges && window->startSystemResize(edges);
     }
 
     void ReleaseCapture() override {

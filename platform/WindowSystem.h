@@ -24,10 +24,11 @@ class TWindowSystem {
 public:
     virtual ~TWindowSystem() = default;
 
-    // The system's move loop, as if the window's caption were dragged.
-    virtual void StartSystemMove(TForm* form) = 0;
-    // The system's size loop from a WMSZ_* edge or corner.
-    virtual void StartSystemResize(TForm* form, int wmszEdge) = 0;
+    // The system's move loop, as if the window's caption were dragged; false when the window
+    // system did not take the request.
+    virtual bool StartSystemMove(TForm* form) = 0;
+    // The system's size loop from a WMSZ_* edge or corner; false when it was not taken.
+    virtual bool StartSystemResize(TForm* form, int wmszEdge) = 0;
     virtual void ReleaseCapture() = 0;
     // Pointer position in screen coordinates.
     virtual TPoint CursorPos() const = 0;

@@ -5,12 +5,14 @@
 #include <QRect>
 #include <QWidget>
 
-void TWindowSystemRecorder::StartSystemMove(TForm* form) {
+bool TWindowSystemRecorder::StartSystemMove(TForm* form) {
     commands.push_back({Command::Move, form, 0, {}, {}});
+    return takesLoops;
 }
 
-void TWindowSystemRecorder::StartSystemResize(TForm* form, int wmszEdge) {
+bool TWindowSystemRecorder::StartSystemResize(TForm* form, int wmszEdge) {
     commands.push_back({Command::Resize, form, wmszEdge, {}, {}});
+    return takesLoops;
 }
 
 void TWindowSystemRecorder::ReleaseCapture() {

@@ -19,8 +19,9 @@ public:
         QString Text;    // ErrorBox text, OpenUrl URL
     };
 
-    void StartSystemMove(TForm* form) override;
-    void StartSystemResize(TForm* form, int wmszEdge) override;
+    // Recorded, and answered with takesLoops.
+    bool StartSystemMove(TForm* form) override;
+    bool StartSystemResize(TForm* form, int wmszEdge) override;
     void ReleaseCapture() override;
     TPoint CursorPos() const override { return cursorPos; }
     TRect WindowRect(TForm* form) const override;
@@ -35,5 +36,6 @@ public:
     bool hasWindowRect = false;
     TRect windowRect;
     bool openUrlResult = true;
+    bool takesLoops = true;
     std::vector<Command> commands;
 };

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,13 +52,13 @@ class TLoopCounter : public TWindowSystem {
 public:
     explicit TLoopCounter(TWindowSystem& real) : real_(real) {}
 
-    void StartSystemMove(TForm* form) override {
+    bool StartSystemMove(TForm* form) override {
         ++Loops;
-        real_.StartSystemMove(form);
+        return real_.StartSystemMove(form);
     }
-    void StartSystemResize(TForm* form, int edge) override {
+    bool StartSystemResize(TForm* form, int edge) override {
         ++Loops;
-        real_.StartSystemResize(form, edge);
+        return real_.StartSystemResize(form, edge);
     }
     void ReleaseCapture() override { real_.ReleaseCapture(); }
     TPoint CursorPos() const override { return real_.CursorPos(); }
@@ -75,9 +76,11 @@ private:
     TWindowSystem& real_;
 };
 
-class FrameOnX : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
+// The display, its window manager and Qt's application, once for the whole test program (the
+// test suites below share them: Qt's application cannot be made twice).
+class XEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
         session = new XSession;
         skipReason = session->Start(1280, 800);
         if (!skipReason.empty())
@@ -86,16 +89,25 @@ protected:
         static int argc = 1;
         static char name[] = "test_frame_x";
         static char* argv[] = {name, nullptr};
-        new TApplication(argc, argv); // lives for the whole test program
+        new TApplication(argc, argv);
     }
 
     // Qt's application goes before the display it is connected to.
-    static void TearDownTestSuite() {
+    void TearDown() override {
         delete Application;
         delete session;
         session = nullptr;
     }
 
+    static inline XSession* session = nullptr;
+    static inline std::string skipReason;
+};
+
+[[maybe_unused]] const auto* const environment =
+    testing::AddGlobalTestEnvironment(new XEnvironment);
+
+class FrameOnX : public testing::Test {
+protected:
     void SetUp() override {
         if (!skipReason.empty())
             GTEST_SKIP() << skipReason;
@@ -120,6 +132,8 @@ protected:
 
     TRect WindowRect() const { return WindowSystem().WindowRect(form.get()); }
 
+    // Press at `from`, move to `to` by way of the middle, release. A caption press starts the
+    // move loop once the pointer travels; an edge press starts the size loop at once.
     void Drag(TPoint from, TPoint to) {
         ASSERT_TRUE(session->Xdotool("mousemove " + At({from.X - 3, from.Y - 3})));
         Pump(100);
@@ -127,11 +141,11 @@ protected:
         Pump(200);
         const int loopsBefore = loops->Loops;
         ASSERT_TRUE(session->Xdotool("mousedown 1"));
-        ASSERT_TRUE(WaitFor([&] { return loops->Loops > loopsBefore; })) << "no loop started";
-        Pump(200); // the window manager takes the pointer
+        Pump(200);
         ASSERT_TRUE(
             session->Xdotool("mousemove " + At({(from.X + to.X) / 2, (from.Y + to.Y) / 2})));
-        Pump(200);
+        ASSERT_TRUE(WaitFor([&] { return loops->Loops > loopsBefore; })) << "no loop started";
+        Pump(200); // the window manager takes the pointer
         ASSERT_TRUE(session->Xdotool("mousemove " + At(to)));
         Pump(200);
         ASSERT_TRUE(session->Xdotool("mouseup 1"));
@@ -140,23 +154,12 @@ protected:
 
     TPoint CaptionPoint() const { return form->CaptionLabel->ClientToScreen({150, 8}); }
 
-    static inline XSession* session = nullptr;
-    static inline std::string skipReason;
+    static inline XSession*& session = XEnvironment::session;
+    static inline std::string& skipReason = XEnvironment::skipReason;
     std::unique_ptr<TLoopCounter> loops;
     std::unique_ptr<TWindowSystemOverride> installed;
     TOwnedPtr<TKwForm> form;
 };
-
-TEST_F(FrameOnX, DraggingTheCaptionMovesTheWindow) {
-    const TRect before = WindowRect();
-    const TPoint from = CaptionPoint();
-    Drag(from, {from.X + 120, from.Y + 80});
-    WaitFor([&] { return WindowRect().Left != before.Left; });
-    const TRect after = WindowRect();
-    EXPECT_EQ(after.Left - before.Left, 120);
-    EXPECT_EQ(after.Top - before.Top, 80);
-    EXPECT_EQ(after.Width(), before.Width());
-}
 
 TEST_F(FrameOnX, DraggingTheBottomRightCornerResizesWithinConstraints) {
     const TRect before = WindowRect();
@@ -176,17 +179,86 @@ TEST_F(FrameOnX, DraggingTheBottomRightCornerResizesWithinConstraints) {
     EXPECT_EQ(after.Height(), 36) << "minimum height of the skin";
 }
 
-TEST_F(FrameOnX, DoubleClickOnTheCaptionFillsTheWorkArea) {
-    const TPoint at = CaptionPoint();
-    ASSERT_TRUE(session->Xdotool("mousemove " + At(at)));
-    Pump(200);
-    ASSERT_TRUE(session->Xdotool("click --repeat 2 --delay 80 1"));
-    const TRect area = WindowSystem().WorkArea();
-    const TRect expected = Rect(area.Left + 8, area.Top + 8, area.Right - 8, area.Bottom - 8);
-    EXPECT_TRUE(WaitFor([&] { return WindowRect() == expected; }));
+// Click sequences on the caption label, each checked against the window's final bounds (as
+// they were, moved by the drag, or the work area less 8 pixels) and its state, normal.
+struct CaptionClicks {
+    std::string Name;
+    std::vector<std::string> Steps; // "click", "double <ms>", "drag", "restore"
+    enum { Unchanged, Moved, Filled } Outcome;
+};
+
+void PrintTo(const CaptionClicks& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class CaptionClicksOnX : public FrameOnX, public testing::WithParamInterface<CaptionClicks> {
+protected:
+    TRect Filled() const {
+        const TRect area = WindowSystem().WorkArea();
+        return Rect(area.Left + 8, area.Top + 8, area.Right - 8, area.Bottom - 8);
+    }
+
+    void Run(const std::string& step) {
+        const TPoint at = CaptionPoint();
+        if (step == "drag")
+            return Drag(at, {at.X + DragTravel.X, at.Y + DragTravel.Y});
+        if (step == "restore") {
+            form->SetBounds(200, 150, 524, 396);
+            ASSERT_TRUE(WaitFor([&] { return WindowRect() == Bounds(200, 150, 524, 396); }));
+            return;
+        }
+        ASSERT_TRUE(session->Xdotool("mousemove " + At(at)));
+        Pump(200);
+        if (step == "click")
+            ASSERT_TRUE(session->Xdotool("click 1"));
+        else // "double <ms>"
+            ASSERT_TRUE(session->Xdotool("click --repeat 2 --delay " + step.substr(7) + " 1"));
+        Pump(600); // past the double-click time, so the next step starts afresh
+    }
+
+    static constexpr TPoint DragTravel{120, 80};
+};
+
+TEST_P(CaptionClicksOnX, LeaveTheBoundsAndStateExpected) {
+    const TRect before = WindowRect();
+    TRect expected = before;
+    for (const std::string& step : GetParam().Steps) {
+        ASSERT_NO_FATAL_FAILURE(Run(step)) << step;
+        if (step == "restore")
+            expected = before;
+        else if (step == "drag") // the loop starts halfway, past the drag threshold
+            expected = Bounds(expected.Left + DragTravel.X / 2, expected.Top + DragTravel.Y / 2,
+                              expected.Width(), expected.Height());
+        else if (step.starts_with("double"))
+            expected = Filled();
+        if (GetParam().Outcome == CaptionClicks::Filled && step.starts_with("double")) {
+            EXPECT_TRUE(WaitFor([&] { return WindowRect() == Filled(); }, 3000)) << step;
+            EXPECT_EQ(form->WindowState(), wsNormal) << step;
+        }
+    }
+    WaitFor([&] { return WindowRect() == expected; }, 3000);
     EXPECT_EQ(WindowRect(), expected);
     EXPECT_EQ(form->WindowState(), wsNormal);
 }
+
+const std::vector<std::string> TenDoubleClicks = [] {
+    std::vector<std::string> steps;
+    for (int i = 0; i < 10; ++i)
+        steps.insert(steps.end(), {"restore", "double 130"});
+    return steps;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, CaptionClicksOnX,
+    testing::Values(CaptionClicks{"SingleClick", {"click"}, CaptionClicks::Unchanged},
+                    CaptionClicks{"DoubleClick100ms", {"double 100"}, CaptionClicks::Filled},
+                    CaptionClicks{"DoubleClick170ms", {"double 170"}, CaptionClicks::Filled},
+                    CaptionClicks{"DoubleClick250ms", {"double 250"}, CaptionClicks::Filled},
+                    CaptionClicks{"PressAndDrag", {"drag"}, CaptionClicks::Moved},
+                    CaptionClicks{
+                        "DoubleClickAfterADrag", {"drag", "double 130"}, CaptionClicks::Filled},
+                    CaptionClicks{"TenDoubleClicksInARow", TenDoubleClicks, CaptionClicks::Filled}),
+    [](const testing::TestParamInfo<CaptionClicks>& info) { return info.param.Name; });
 
 // Screenshots of the real screen, for looking at the frame: build/frame-normal.png and
 // build/frame-maximised.png.

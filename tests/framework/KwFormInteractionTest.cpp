@@ -1,6 +1,7 @@
 #include "SkinnedFormFixture.h"
 
 #include "platform/Label.h"
+#include "platform/Mouse.h"
 
 #include <QWidget>
 
@@ -110,15 +111,124 @@ TEST_F(FrameInteraction, SizingCursorStaysOffTheContent) {
     EXPECT_EQ(content->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(FrameInteraction, CaptionLabelMovesTheWindow) {
+// Steps on the caption label at label coordinates; the threshold is the desktop's.
+struct CaptionStep {
+    enum Kind { Press, DoublePress, RightPress, Drag, Release } What;
+    int X = 0; // Drag: travel beyond the press point in thresholds, or one pixel short of one
+    bool Short = false;
+};
+
+struct CaptionCase {
+    std::string Name;
+    std::vector<CaptionStep> Steps;
+    bool Moves;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class CaptionDrags : public FrameInteraction, public testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(CaptionDrags, StartTheMoveOnlyAfterTheThreshold) {
     TKwForm* f = CreateSkinned();
-    Press(f->CaptionLabel, mbRight);
+    TLabel* caption = f->CaptionLabel;
+    const TRect before = f->BoundsRect();
+    const int threshold = DragThreshold();
+    int travel = 0;
+    for (const CaptionStep& step : GetParam().Steps) {
+        switch (step.What) {
+        case CaptionStep::Press:
+            caption->OnMouseDown(caption, mbLeft, TShiftState(ssLeft), 50, 8);
+            break;
+        case CaptionStep::DoublePress:
+            caption->OnMouseDown(caption, mbLeft, TShiftState(ssLeft) | ssDouble, 50, 8);
+            break;
+        case CaptionStep::RightPress:
+            caption->OnMouseDown(caption, mbRight, TShiftState(ssRight), 50, 8);
+            break;
+        case CaptionStep::Drag:
+            travel = step.X * threshold - (step.Short ? 1 : 0);
+            caption->OnMouseMove(caption, TShiftState(ssLeft), 50 + travel, 8);
+            break;
+        case CaptionStep::Release:
+            caption->OnMouseUp(caption, mbLeft, {}, 50, 8);
+            break;
+        }
+    }
+    using Expected = std::vector<std::pair<Command::Kind, int>>;
+    if (!GetParam().Moves) {
+        EXPECT_EQ(Commands(), Expected{});
+        EXPECT_EQ(f->BoundsRect(), before);
+        return;
+    }
+    EXPECT_EQ(Commands(), (Expected{{Command::ReleaseCapture, 0}, {Command::Move, 0}}));
+    EXPECT_EQ(f->BoundsRect(), before) << "the loop moves the window, not the form";
+}
+
+using S = CaptionStep;
+INSTANTIATE_TEST_SUITE_P(
+    Table, CaptionDrags,
+    testing::Values(CaptionCase{"PressAloneStartsNothing", {{S::Press}}, false},
+                    CaptionCase{"ShortOfTheThreshold", {{S::Press}, {S::Drag, 1, true}}, false},
+                    CaptionCase{"AtTheThreshold", {{S::Press}, {S::Drag, 1}}, true},
+                    CaptionCase{"FarBeyond", {{S::Press}, {S::Drag, 5}}, true},
+                    CaptionCase{"RightButton", {{S::RightPress}, {S::Drag, 5}}, false},
+                    CaptionCase{"SecondPressOfADoubleClick",
+                                {{S::Press}, {S::Release}, {S::DoublePress}, {S::Drag, 5}},
+                                false},
+                    CaptionCase{
+                        "AfterTheRelease", {{S::Press}, {S::Release}, {S::Drag, 5}}, false}),
+    [](const testing::TestParamInfo<CaptionCase>& info) { return info.param.Name; });
+
+TEST_F(FrameInteraction, WhereTheSystemRefusesTheMoveTheFormFollowsThePointer) {
+    recorder.takesLoops = false;
+    TKwForm* f = CreateSkinned();
+    TLabel* caption = f->CaptionLabel;
+    const int threshold = DragThreshold();
+    caption->OnMouseDown(caption, mbLeft, TShiftState(ssLeft), 50, 8);
+    const TPoint start = caption->ClientToScreen({50 + threshold, 8});
+    caption->OnMouseMove(caption, TShiftState(ssLeft), 50 + threshold, 8);
+    const TRect before = f->BoundsRect();
+
+    recorder.cursorPos = {start.X + 30, start.Y + 20};
+    caption->OnMouseMove(caption, TShiftState(ssLeft), 0, 0);
+    EXPECT_EQ(f->BoundsRect(),
+              Bounds(before.Left + 30, before.Top + 20, before.Width(), before.Height()));
+
+    caption->OnMouseUp(caption, mbLeft, {}, 0, 0);
+    recorder.cursorPos = {start.X + 90, start.Y + 90};
+    caption->OnMouseMove(caption, {}, 0, 0);
+    EXPECT_EQ(f->BoundsRect().Left, before.Left + 30) << "the release ends it";
+}
+
+TEST_F(FrameInteraction, WhereTheSystemRefusesTheSizeTheFormSizesItself) {
+    recorder.takesLoops = false;
+    TKwForm* f = CreateSkinned();
+    const TRect before = f->BoundsRect();
+    MoveOver(f, {622, 400});
+    ASSERT_EQ(f->ResizeDirection, WMSZ_RIGHT);
+    Press(f, mbLeft);
+    MoveOver(f, {672, 380});
+    EXPECT_EQ(f->BoundsRect(),
+              Bounds(before.Left, before.Top, before.Width() + 50, before.Height()));
+    MoveOver(f, {0, 400});
+    EXPECT_EQ(f->Width(), 240) << "the skin's minimum width";
+    f->OnMouseUp(f, mbLeft, {}, 0, 0);
+    MoveOver(f, {900, 400});
+    EXPECT_EQ(f->Width(), 240) << "the release ends it";
+}
+
+TEST_F(FrameInteraction, AMaximisedWindowIsNotSizedFromItsFrame) {
+    TKwForm* f = CreateSkinned();
+    f->Show();
+    f->SetWindowState(wsMaximized);
+    MoveOver(f, {101, 400});
+    EXPECT_EQ(f->Cursor(), crDefault);
+    EXPECT_EQ(f->ResizeDirection, 0);
+    f->ResizeDirection = WMSZ_LEFT; // even a stale direction starts nothing
+    Press(f, mbLeft);
     EXPECT_TRUE(recorder.commands.empty());
-    Press(f->CaptionLabel, mbLeft);
-    ASSERT_EQ(recorder.commands.size(), 2u);
-    EXPECT_EQ(recorder.commands[0].What, Command::ReleaseCapture);
-    EXPECT_EQ(recorder.commands[1].What, Command::Move);
-    EXPECT_EQ(recorder.commands[1].Form, f);
 }
 
 TEST_F(FrameInteraction, FixedSizeFormOnlyMovesAndCloses) {
@@ -136,7 +246,8 @@ TEST_F(FrameInteraction, FixedSizeFormOnlyMovesAndCloses) {
     f->MaxRestoreButton->OnClick(f->MaxRestoreButton);
     EXPECT_EQ(f->WindowState(), wsNormal);
 
-    Press(f->CaptionLabel, mbLeft);
+    f->CaptionLabel->OnMouseDown(f->CaptionLabel, mbLeft, TShiftState(ssLeft), 50, 8);
+    f->CaptionLabel->OnMouseMove(f->CaptionLabel, TShiftState(ssLeft), 50 + DragThreshold(), 8);
     ASSERT_EQ(recorder.commands.size(), 2u);
     EXPECT_EQ(recorder.commands[1].What, Command::Move);
 }
