@@ -38,9 +38,11 @@ const char* NextSpecial(const char* p, const char* end) {
     return p;
 }
 
-// The bytes from the stream's position to its end; a table text stops short of 4 GiB.
+// Rows are placed by 32-bit offsets, so a table text stops short of 4 GiB.
+constexpr std::int64_t kLargestText = 0xFFFFFFFEu;
+
+// The bytes from the stream's position to its end, up to kLargestText.
 std::string ReadToEnd(TStream& stream) {
-    constexpr std::int64_t kLargestText = 0xFFFFFFFEu;
     std::string bytes(static_cast<std::size_t>(std::clamp<std::int64_t>(
                           stream.Size() - stream.Position(), 0, kLargestText)),
                       '\0');
@@ -53,9 +55,16 @@ std::string ReadToEnd(TStream& stream) {
 
 void KeyedTextTable::LoadFromStream(TStream& stream) {
     Clear();
-    bytes_ = ReadToEnd(stream);
+    LoadFromMemory(std::make_unique<TMemoryStream>(ReadToEnd(stream)));
+}
+
+void KeyedTextTable::LoadFromMemory(std::unique_ptr<TCustomMemoryStream> stream) {
+    Clear();
+    bytes_ = stream->Remaining().substr(0, static_cast<std::size_t>(kLargestText));
+    source_ = std::move(stream);
     if (const void* nul = std::memchr(bytes_.data(), '\0', bytes_.size()))
-        bytes_.resize(static_cast<const char*>(nul) - bytes_.data());
+        bytes_ = bytes_.substr(
+            0, static_cast<std::size_t>(static_cast<const char*>(nul) - bytes_.data()));
 
     rows_.reserve(bytes_.size() / 12 + 1); // rows are longer; untouched capacity costs nothing
     const char* const begin = bytes_.data();
@@ -79,7 +88,8 @@ void KeyedTextTable::LoadFromStream(TStream& stream) {
 }
 
 void KeyedTextTable::Clear() {
-    bytes_.clear();
+    source_.reset();
+    bytes_ = {};
     rows_.clear();
     slots_.clear();
     slotHashes_.clear();

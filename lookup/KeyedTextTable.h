@@ -2,12 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace quenlo {
 
+class TCustomMemoryStream;
 class TStream;
 
 // An ordered list of GBK rows, each a name and a value joined by the first "=", with a lookup
@@ -21,6 +22,9 @@ public:
     // bytes end at the first NUL; CR LF, a lone CR and a lone LF each end a line; a line end at
     // the very end adds no empty row; empty lines inside become empty rows.
     void LoadFromStream(TStream& stream);
+    // As LoadFromStream, but the rows are read where the stream holds its bytes: the table keeps
+    // the stream instead of a copy of its text.
+    void LoadFromMemory(std::unique_ptr<TCustomMemoryStream> stream);
     void Clear();
 
     std::int32_t Count() const { return static_cast<std::int32_t>(rows_.size()); }
@@ -51,7 +55,8 @@ private:
     std::string_view NameOf(const Row& row) const;
     void BuildIndex() const;
 
-    std::string bytes_;
+    std::shared_ptr<const TCustomMemoryStream> source_; // holds the bytes that bytes_ views
+    std::string_view bytes_;
     std::vector<Row> rows_;
     // Open-addressed hash index of the upper-cased names: row index per slot, -1 for free.
     // Empty while not built.

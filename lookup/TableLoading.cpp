@@ -7,11 +7,11 @@
 namespace quenlo {
 
 void LoadInfoTable(KeyedTextTable& table, std::string_view name) {
-    table.LoadFromStream(*OpenInfoResource(name));
+    table.LoadFromMemory(OpenInfoResource(name));
 }
 
 void LoadInfoTable(MobileSegmentTable& table, std::string_view name) {
-    table.LoadFromStream(*OpenInfoResource(name));
+    table.LoadFromMemory(OpenInfoResource(name));
 }
 
 } // namespace quenlo

@@ -87,6 +87,19 @@ TEST(KeyedTextTable, LoadsFromTheStreamPositionAndReplacesAllRows) {
     EXPECT_EQ(table.IndexOfName("1"), 0);
 }
 
+TEST(KeyedTextTable, LoadedFromMemoryReadsTheRowsWhereTheStreamHoldsThem) {
+    auto stream = std::make_unique<TMemoryStream>("skip\r\n1=a\r\n2=b");
+    stream->Seek(6, TSeekOrigin::soBeginning);
+    const char* const memory = stream->Memory();
+    KeyedTextTable table;
+    table.LoadFromMemory(std::move(stream));
+    EXPECT_EQ(RowsOf(table), (std::vector<std::string>{"1=a", "2=b"}));
+    EXPECT_EQ(table.Strings(0).data(), memory + 6) << "the rows must not be a copy";
+    const KeyedTextTable copy = table;
+    table.Clear();
+    EXPECT_EQ(copy.ValueFromIndex(copy.IndexOfName("2")), "b") << "a copy keeps the bytes";
+}
+
 TEST(KeyedTextTable, NameAndValueSplitAtTheFirstSeparator) {
     const KeyedTextTable table = TableOf(G("433001=湖南省 怀化市 \r\n1=a=b\r\n=v\r\nnone\r\n"));
     EXPECT_EQ(table.Names(0), "433001");

@@ -48,6 +48,27 @@ TEST(MobileSegmentTable, LongResourceReadsOnlyTheEntries) {
     EXPECT_EQ(longer.Position(), 200000);
 }
 
+TEST(MobileSegmentTable, LoadedFromMemoryReadsFromTheStreamPosition) {
+    TMemoryStream copied(CountingEntries(200000));
+    const MobileSegmentTable expected(copied);
+    auto kept = std::make_unique<TMemoryStream>("xy" + CountingEntries(200000));
+    kept->Seek(2, TSeekOrigin::soBeginning);
+    MobileSegmentTable table;
+    table.LoadFromMemory(std::move(kept));
+    ASSERT_EQ(table.Count(), 100000);
+    for (std::int32_t i : {0, 1, 50000, 99999})
+        EXPECT_EQ(table.Entry(i), expected.Entry(i)) << i;
+}
+
+TEST(MobileSegmentTable, ShortMemoryFillsWhatItHoldsThenFails) {
+    MobileSegmentTable table;
+    EXPECT_THROW(table.LoadFromMemory(std::make_unique<TMemoryStream>(CountingEntries(4))),
+                 EReadError);
+    EXPECT_EQ(table.Count(), 100000);
+    EXPECT_EQ(table.Entry(1), 2);
+    EXPECT_EQ(table.Entry(2), 0);
+}
+
 TEST(MobileSegmentTable, OutsideTheSegmentsThereIsNoAreaCode) {
     TMemoryStream stream(CountingEntries(200000));
     MobileSegmentTable table(stream);
