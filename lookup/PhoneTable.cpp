@@ -1,11 +1,10 @@
 #include "lookup/PhoneTable.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/core/Stream.h"
 
 #include <array>
-#include <bit>
-#include <cstring>
 
 namespace quenlo {
 namespace {
@@ -20,21 +19,11 @@ void Require(bool condition) {
         throw EReadError();
 }
 
-template <class Integer> Integer LittleEndianAt(const unsigned char* bytes) {
-    Integer value;
-    std::memcpy(&value, bytes, sizeof value);
-    if constexpr (std::endian::native == std::endian::big && sizeof value == 4)
-        value = __builtin_bswap32(value);
-    if constexpr (std::endian::native == std::endian::big && sizeof value == 2)
-        value = __builtin_bswap16(value);
-    return value;
-}
-
 // Takes the next `count` items of `size` bytes from `bytes`; EReadError where it holds fewer.
-std::span<const unsigned char> Take(std::span<const unsigned char>& bytes, std::uint64_t count,
-                                    std::size_t size) {
+std::span<const std::byte> Take(std::span<const std::byte>& bytes, std::uint64_t count,
+                                std::size_t size) {
     Require(count <= bytes.size() / size);
-    const std::span<const unsigned char> taken = bytes.first(count * size);
+    const std::span<const std::byte> taken = bytes.first(count * size);
     bytes = bytes.subspan(count * size);
     return taken;
 }
@@ -58,12 +47,11 @@ PhoneRecord SplitRecord(std::string_view line) {
 
 PhoneTable::PhoneTable(std::unique_ptr<TCustomMemoryStream> stream) : stream_(std::move(stream)) {
     const std::string_view all = stream_->Remaining();
-    std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(all.data()),
-                                         all.size());
-    const std::span<const unsigned char> header = Take(bytes, kHeaderFields, 4);
+    std::span<const std::byte> bytes = std::as_bytes(std::span(all.data(), all.size()));
+    const std::span<const std::byte> header = Take(bytes, kHeaderFields, 4);
     std::array<std::uint32_t, kHeaderFields> fields;
     for (std::size_t i = 0; i < kHeaderFields; ++i)
-        fields[i] = LittleEndianAt<std::uint32_t>(&header[i * 4]);
+        fields[i] = Le32(header, i * 4);
     const auto [first, segments, records, runs, textBytes] = fields;
     Require(first >= kLowestSegment && segments > 0 &&
             first + std::uint64_t{segments} <= kSegmentEnd);
@@ -74,7 +62,7 @@ PhoneTable::PhoneTable(std::unique_ptr<TCustomMemoryStream> stream) : stream_(st
     blockRuns_ = Take(bytes, blocks + 1, 4);
     runStarts_ = Take(bytes, runs, 1);
     runRecords_ = Take(bytes, runs, 2);
-    const std::span<const unsigned char> text = Take(bytes, textBytes, 1);
+    const std::span<const std::byte> text = Take(bytes, textBytes, 1);
     text_ = {reinterpret_cast<const char*>(text.data()), text.size()};
     PlaceRecords(records);
     CheckBlocks();
@@ -105,11 +93,11 @@ void PhoneTable::PlaceRecords(std::size_t count) {
 }
 
 std::uint32_t PhoneTable::BlockRun(std::size_t block) const {
-    return LittleEndianAt<std::uint32_t>(&blockRuns_[block * 4]);
+    return Le32(blockRuns_, block * 4);
 }
 
 std::uint16_t PhoneTable::RunRecord(std::size_t run) const {
-    return LittleEndianAt<std::uint16_t>(&runRecords_[run * 2]);
+    return Le16(runRecords_, run * 2);
 }
 
 // Each block must have runs, inside the run list, so that a lookup reads only the runs of its
@@ -134,7 +122,7 @@ std::optional<PhoneRecord> PhoneTable::Find(std::int32_t segment) const {
     std::size_t run = BlockRun(block);
     for (std::size_t count = BlockRun(block + 1) - run; count > 1;) {
         const std::size_t half = count / 2;
-        run = runStarts_[run + half] <= offset ? run + half : run;
+        run = std::to_integer<std::uint8_t>(runStarts_[run + half]) <= offset ? run + half : run;
         count -= half;
     }
     const std::uint16_t record = RunRecord(run);

@@ -53,10 +53,10 @@ private:
     std::int32_t firstSegment_ = 0;
     std::int32_t segmentCount_ = 0;
     // Views of the stream's bytes, integers little-endian:
-    std::span<const unsigned char> blockRuns_;  // uint32: first run of each block, run count
-    std::span<const unsigned char> runStarts_;  // uint8: first segment of a run, in its block
-    std::span<const unsigned char> runRecords_; // uint16: 0 unknown, n the record on line n
-    std::string_view text_;                     // the records, one per line
+    std::span<const std::byte> blockRuns_;  // uint32: first run of each block, run count
+    std::span<const std::byte> runStarts_;  // uint8: first segment of a run, in its block
+    std::span<const std::byte> runRecords_; // uint16: 0 unknown, n the record on line n
+    std::string_view text_;                 // the records, one per line
     // Where each record lies in text_: 8 bytes a record rather than the 64 of its views, so that
     // loading the table writes little memory.
     struct RecordPlace {

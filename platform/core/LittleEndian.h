@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace quenlo {
@@ -12,9 +14,13 @@ template <std::size_t Width>
 std::uint64_t LittleEndianAt(std::span<const std::byte> bytes, std::size_t offset) {
     if (offset > bytes.size() || bytes.size() - offset < Width)
         return 0;
+    static_assert(Width <= sizeof(std::uint64_t));
+    // The bytes land in the low-order end of `value` on a little-endian machine and in the
+    // high-order end, reversed, on a big-endian one.
     std::uint64_t value = 0;
-    for (std::size_t i = Width; i-- > 0;)
-        value = value << 8 | std::to_integer<std::uint64_t>(bytes[offset + i]);
+    std::memcpy(&value, bytes.data() + offset, Width);
+    if constexpr (std::endian::native == std::endian::big)
+        value = __builtin_bswap64(value);
     return value;
 }
 
