@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <optional>
+
 namespace quenlo {
 
 QString GbkToUnicode(std::string_view gbk) {
@@ -12,12 +14,34 @@ QString GbkToUnicode(std::string_view gbk) {
     return decoder(QByteArrayView(gbk.data(), static_cast<qsizetype>(gbk.size())));
 }
 
+namespace {
+
+// One GBK encoder that serves every call, as the decoder does. The converter counts the
+// characters it could not encode for as long as it lives, so each text starts from a cleared
+// count and a reset converter.
+class GbkEncoder : public QStringEncoder {
+public:
+    GbkEncoder() : QStringEncoder("GBK", Flag::Stateless) {}
+
+    // The GBK bytes of `text`, or nothing when a character has no GBK form.
+    std::optional<QByteArray> Encode(const QString& text) {
+        resetState();
+        state.invalidChars = 0;
+        QByteArray bytes = encode(text);
+        if (hasError())
+            return std::nullopt;
+        return bytes;
+    }
+};
+
+} // namespace
+
 bool UnicodeToGbk(const QString& text, std::string& gbk) {
-    QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
-    const QByteArray bytes = encoder(text);
-    if (encoder.hasError())
+    thread_local GbkEncoder encoder;
+    const std::optional<QByteArray> bytes = encoder.Encode(text);
+    if (!bytes)
         return false;
-    gbk.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    gbk.assign(bytes->constData(), static_cast<size_t>(bytes->size()));
     return true;
 }
 

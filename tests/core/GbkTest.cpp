@@ -24,6 +24,16 @@ TEST(Gbk, RefusesCharactersOutsideTheCodePage) {
     EXPECT_EQ(out, "unchanged");
 }
 
+TEST(Gbk, EachTextIsEncodedOnItsOwn) {
+    std::string out;
+    ASSERT_FALSE(UnicodeToGbk(QString::fromUtf8("😀"), out));
+    ASSERT_TRUE(UnicodeToGbk("a", out)) << "a refused text must not spoil the next";
+    EXPECT_EQ(out, "a");
+    ASSERT_FALSE(UnicodeToGbk(QString(QChar(0xD83D)), out)); // ends inside a surrogate pair
+    ASSERT_TRUE(UnicodeToGbk(QString::fromUtf8("京"), out));
+    EXPECT_EQ(out, "\xBE\xA9");
+}
+
 TEST(Gbk, LossyConversionMarksEachMissingCharacterOnce) {
     EXPECT_EQ(ToGbkLossy(QString::fromUtf8("北😀x")), "\xB1\xB1?x"); // 😀 is two UTF-16 units
     EXPECT_EQ(ToGbkLossy(QString(QChar(0xD800)) + "a"), "?a");      // a lone surrogate
