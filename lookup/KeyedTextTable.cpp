@@ -5,37 +5,15 @@
 #include "platform/core/Stream.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace quenlo {
 namespace {
 
-bool IsLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
-
-// The first byte at or after `p` that is "=", CR or LF, or `end`. Looks at eight bytes at a time:
-// a byte of a word equals c where (word ^ c*0x01..01) has a zero byte, and the lowest byte
-// that the zero-byte test flags is always a true one.
-const char* NextSpecial(const char* p, const char* end) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighs = 0x8080808080808080u;
-    const auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        if constexpr (std::endian::native == std::endian::big)
-            word = __builtin_bswap64(word);
-        const std::uint64_t hits = zeroBytes(word ^ ('=' * kOnes)) |
-                                   zeroBytes(word ^ ('\r' * kOnes)) |
-                                   zeroBytes(word ^ ('\n' * kOnes));
-        if (hits)
-            return p + std::countr_zero(hits) / 8;
-    }
-    while (p < end && *p != '=' && !IsLineEnd(*p))
-        ++p;
-    return p;
+// The first `c` in [from, to), or `to`.
+const char* Find(const char* from, const char* to, char c) {
+    const void* found = std::memchr(from, c, static_cast<std::size_t>(to - from));
+    return found ? static_cast<const char*>(found) : to;
 }
 
 // Rows are placed by 32-bit offsets, so a table text stops short of 4 GiB.
@@ -69,17 +47,18 @@ void KeyedTextTable::LoadFromMemory(std::unique_ptr<TCustomMemoryStream> stream)
     rows_.reserve(bytes_.size() / 12 + 1); // rows are longer; untouched capacity costs nothing
     const char* const begin = bytes_.data();
     const char* const end = begin + bytes_.size();
+    // A row ends at the first CR or LF. The next LF is kept while rows ending in a lone CR are
+    // placed before it, so that no byte is searched twice for a line end.
+    const char* lineFeed = Find(begin, end, '\n');
     for (const char* at = begin; at < end;) {
-        Row row{static_cast<std::uint32_t>(at - begin), 0, kNoSeparator};
-        const char* special = NextSpecial(at, end);
-        if (special < end && *special == '=') {
-            row.separator = static_cast<std::uint32_t>(special - at);
-            while (special < end && !IsLineEnd(*special))
-                special = NextSpecial(special + 1, end);
-        }
-        row.length = static_cast<std::uint32_t>(special - at);
-        rows_.push_back(row);
-        at = special;
+        if (lineFeed < at)
+            lineFeed = Find(at, end, '\n');
+        const char* const rowEnd = Find(at, lineFeed, '\r');
+        const char* const separator = Find(at, rowEnd, '=');
+        rows_.push_back(
+            {static_cast<std::uint32_t>(at - begin), static_cast<std::uint32_t>(rowEnd - at),
+             separator < rowEnd ? static_cast<std::uint32_t>(separator - at) : kNoSeparator});
+        at = rowEnd;
         if (at < end && *at == '\r')
             ++at;
         if (at < end && *at == '\n')
