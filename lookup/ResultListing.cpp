@@ -46,24 +46,28 @@ public:
         line_ += ' ';
         line_ += value;
         sink_.Add(line_);
+        ++count_;
     }
+
+    std::size_t Count() const { return count_; }
 
 private:
     LineSink& sink_;
     std::string line_;
     std::size_t lead_;
+    std::size_t count_ = 0;
 };
 
 } // namespace
 
-void ListResults(FindState& state, LineSink& sink) {
+std::size_t ListResults(FindState& state, LineSink& sink) {
     state.Message.insert(0, 1, ' ');
     LineSinkUpdate update(sink);
     sink.Clear();
     sink.Add("");
     if (!state.Table) {
         sink.Add(state.Message);
-        return;
+        return 0;
     }
     AppendHeading(state);
     sink.Add(state.Message);
@@ -71,6 +75,7 @@ void ListResults(FindState& state, LineSink& sink) {
     RowWriter rows(sink, state.Prefix);
     ForEachListedRow(state,
                      [&](std::string_view key, std::string_view value) { rows.Add(key, value); });
+    return rows.Count();
 }
 
 void ForEachListedRow(const FindState& state,

@@ -3,6 +3,7 @@
 #include "base/LineSink.h"
 #include "lookup/FindState.h"
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -17,8 +18,8 @@ namespace quenlo {
 //
 // A found key lists its row and the adjacent rows of the same name; otherwise every row whose
 // value contains SearchText (at a character boundary), or every row when it is empty. The
-// heading is built in state.Message.
-void ListResults(FindState& state, LineSink& sink);
+// heading is built in state.Message. Returns the number of rows listed.
+std::size_t ListResults(FindState& state, LineSink& sink);
 
 // The rows that ListResults lists for `state`, in order, as visit(key, value): the key as the
 // row shows it, without the prefix. Nothing for a state without a table.

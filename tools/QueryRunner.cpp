@@ -118,11 +118,9 @@ bool QueryRunner::Lines(std::string_view text, LineSink& sink) const {
     }
     FindState state = Find(text, LookupModeOf(kind_), tables_);
     const FindOutcome outcome = OutcomeOf(state);
-    ListResults(state, sink);
-    bool listed = false;
-    if (outcome == FindOutcome::Found || outcome == FindOutcome::Search)
-        ForEachListedRow(state, [&](std::string_view, std::string_view) { listed = true; });
-    return listed;
+    // Under a message the list shows the whole table, which is no answer.
+    const std::size_t rows = ListResults(state, sink);
+    return (outcome == FindOutcome::Found || outcome == FindOutcome::Search) && rows > 0;
 }
 
 Record QueryRunner::UnsupportedText() {
