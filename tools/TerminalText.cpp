@@ -23,9 +23,7 @@ std::string GbkToUtf8(std::string_view gbk) {
 }
 
 TerminalCodec::TerminalCodec()
-    : utf8Decoder_(QStringDecoder::Utf8, QStringConverter::Flag::Stateless),
-      gbkEncoder_("GBK", QStringConverter::Flag::Stateless),
-      gbkDecoder_("GBK", QStringConverter::Flag::Stateless) {}
+    : utf8Decoder_(QStringDecoder::Utf8, QStringConverter::Flag::Stateless) {}
 
 bool TerminalCodec::ToGbk(std::string_view utf8, std::string& gbk) {
     if (IsAscii(utf8)) {
@@ -34,14 +32,7 @@ bool TerminalCodec::ToGbk(std::string_view utf8, std::string& gbk) {
     }
     utf8Decoder_.resetState();
     const QString text = utf8Decoder_(BytesOf(utf8));
-    if (utf8Decoder_.hasError())
-        return false;
-    gbkEncoder_.resetState();
-    const QByteArray bytes = gbkEncoder_(text);
-    if (gbkEncoder_.hasError())
-        return false;
-    gbk.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    return true;
+    return !utf8Decoder_.hasError() && UnicodeToGbk(text, gbk);
 }
 
 std::string_view TerminalCodec::ToUtf8(std::string_view gbk) {
@@ -51,11 +42,8 @@ std::string_view TerminalCodec::ToUtf8(std::string_view gbk) {
     if (recent && recent->data == gbk.data() && recent->kept->first == gbk)
         return recent->kept->second;
     auto kept = utf8OfGbk_.find(gbk);
-    if (kept == utf8OfGbk_.end()) {
-        gbkDecoder_.resetState();
-        const QString text = gbkDecoder_(BytesOf(gbk));
-        kept = utf8OfGbk_.emplace(std::string(gbk), text.toStdString()).first;
-    }
+    if (kept == utf8OfGbk_.end())
+        kept = utf8OfGbk_.emplace(std::string(gbk), GbkToUtf8(gbk)).first;
     if (recent)
         *recent = {gbk.data(), &*kept};
     return kept->second;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,7 +12,7 @@ namespace quenlo {
 
 std::string GbkToUtf8(std::string_view gbk);
 
-// The same crossing for a whole run of queries: one set of converters, reused. ASCII, which
+// The same crossing for a whole run of queries: one UTF-8 decoder, reused. ASCII, which
 // both encodings write alike, is passed through; the UTF-8 form of other GBK text is kept, as
 // the same table rows come back query after query.
 class TerminalCodec {
@@ -49,8 +48,6 @@ private:
     Recent* RecentSlot(std::string_view gbk);
 
     QStringDecoder utf8Decoder_;
-    QStringEncoder gbkEncoder_;
-    QStringDecoder gbkDecoder_;
     KeptText utf8OfGbk_;
     // Room for every text of the phone table's 1,932 records, and of the other tables' values;
     // made after kRecentAfter conversions, so that a single query does not pay for its pages.

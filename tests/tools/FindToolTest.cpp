@@ -254,6 +254,13 @@ TEST(QuenloFind, BatchNotesEachLineItCannotReadAndGoesOn) {
                            "written as invalid\n");
 }
 
+TEST(QuenloFind, BatchReadsEachLineAfreshAfterARefusedOne) {
+    const Outcome outcome = RunTool({"--batch", "--format=tsv", "city"}, "😀\n北京\n");
+    EXPECT_EQ(outcome.out, "😀\tinvalid\t\t\t\t输入内容含有无法查询的字符\n"
+                           "北京\tsearch\t010\t北京市\t\t\n");
+    EXPECT_EQ(outcome.status, 1);
+}
+
 // Past its first thousand conversions the converter answers from a cache of table text; the
 // answers stay the same.
 TEST(QuenloFind, LongBatchAnswersAlike) {
