@@ -8,9 +8,11 @@ class TControl;
 // events stop here (a parent never sees its child's clicks), and no background is filled
 // unless the control paints one.
 class TControlWidget : public QWidget {
-    Q_OBJECT // its own class name, so that accessibility finds the control's interface
+    // Its own class name, so that accessibility finds the control's interface.
+    Q_OBJECT
 
-        public : explicit TControlWidget(TControl* control);
+public:
+    explicit TControlWidget(TControl* control);
     // The control is going away: no more calls into it.
     virtual void Detach() { control_ = nullptr; }
 

@@ -28,12 +28,11 @@ int GroupStep(int key) {
 // Checks itself on a click and never clears itself: the group does that. The arrow keys move
 // through the group.
 class TRadioButtonWidget : public QRadioButton {
-    Q_OBJECT // its own class name, so that accessibility asks for the control's interface
+    // Its own class name, so that accessibility asks for the control's interface.
+    Q_OBJECT
 
-        public : explicit TRadioButtonWidget(TRadioButton* button)
-        : button_(button) {
-        setAutoExclusive(false);
-    }
+public:
+    explicit TRadioButtonWidget(TRadioButton* button) : button_(button) { setAutoExclusive(false); }
     void Detach() { button_ = nullptr; }
 
 protected:
