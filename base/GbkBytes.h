@@ -21,6 +21,18 @@ constexpr bool IsGbkLeadByte(unsigned char c) {
     return c >= 0x81 && c <= 0xFE;
 }
 
+// The ASCII character that the GBK full-width form `lead trail` stands for: "０" A3 B0 is '0',
+// "Ｘ" A3 D8 'X', "－" A3 AD '-', the ideographic space A1 A1 ' '. Row A3 holds the full-width
+// forms of 0x21-0x7E in their ASCII order, but for A3 A4 ("￥") and A3 FE ("￣"). 0 for any other
+// pair.
+constexpr char AsciiOfFullWidth(unsigned char lead, unsigned char trail) {
+    if (lead == 0xA1 && trail == 0xA1)
+        return ' ';
+    if (lead != 0xA3 || trail < 0xA1 || trail > 0xFD || trail == 0xA4)
+        return 0;
+    return static_cast<char>(trail - 0x80);
+}
+
 // The text upper-cased by the code page's rules: only single-byte ASCII letters change.
 std::string UpperCaseGbk(std::string_view text);
 

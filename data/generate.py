@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds the reference tables from data/sources/: the five tables of the program into
-resources/info/ and the command line's phone table into resources/phone/, or all into one given
-folder.
+resources/info/, the command line's phone table into resources/phone/ and its division history
+into resources/idcard/, or all into one given folder.
 
     python3 data/generate.py [output-folder]
 """
@@ -9,12 +9,13 @@ folder.
 import sys
 from pathlib import Path
 
-from tables import city, country, idcard, mobile, phone, postcode
+from tables import city, country, history, idcard, mobile, phone, postcode
 from tables.common import write_bytes
 
 RESOURCES = Path(__file__).resolve().parent.parent / "resources"
-# Only quenlo-find carries the phone table, so it has a folder of its own.
-DEFAULT_FOLDERS = {"Phone.bin": RESOURCES / "phone"}
+# Only quenlo-find carries the phone table and the division history, so each has a folder of its
+# own.
+DEFAULT_FOLDERS = {"Phone.bin": RESOURCES / "phone", "Divisions.txt": RESOURCES / "idcard"}
 
 
 def build_all():
@@ -27,6 +28,7 @@ def build_all():
         "IDCard.txt": idcard.build(),
         "Mobile.bin": mobile.build(city_keys),
         "Phone.bin": phone.build(),
+        "Divisions.txt": history.build(),
     }
 
 

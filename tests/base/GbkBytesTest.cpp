@@ -58,5 +58,19 @@ TEST_P(BoundarySearch, MatchesOnlyAtCharacterBoundaries) {
 INSTANTIATE_TEST_SUITE_P(Cases, BoundarySearch, testing::ValuesIn(kSearchCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GbkBytes, FullWidthFormsStandForTheirAsciiCharacters) {
+    // "０", "９", "Ｘ", "ｘ", "－", the ideographic space; then "￥", "￣", "北", a row A3 byte
+    // out of range.
+    const std::pair<const char*, char> cases[] = {
+        {"\xA3\xB0", '0'}, {"\xA3\xB9", '9'}, {"\xA3\xD8", 'X'}, {"\xA3\xF8", 'x'},
+        {"\xA3\xAD", '-'}, {"\xA1\xA1", ' '}, {"\xA3\xA4", 0},   {"\xA3\xFE", 0},
+        {"\xB1\xB1", 0},   {"\xA3\x80", 0}};
+    for (const auto& [pair, ascii] : cases)
+        EXPECT_EQ(AsciiOfFullWidth(static_cast<unsigned char>(pair[0]),
+                                   static_cast<unsigned char>(pair[1])),
+                  ascii)
+            << std::hex << +static_cast<unsigned char>(pair[1]);
+}
+
 } // namespace
 } // namespace quenlo
