@@ -3,7 +3,6 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Stream.h"
 
-#include <algorithm>
 #include <array>
 
 namespace quenlo {
@@ -11,6 +10,8 @@ namespace {
 
 constexpr std::size_t kFields = 9;
 constexpr std::size_t kCodeLength = 6;
+constexpr std::int32_t kPrefixes = 10000; // of four digits
+constexpr std::int32_t kCodes = kPrefixes * 100;
 
 void Require(bool condition) {
     if (!condition)
@@ -39,6 +40,7 @@ std::array<std::string_view, kFields> SplitLine(std::string_view line) {
         fields[i] = line.substr(0, tab);
         line.remove_prefix(tab + 1);
     }
+    Require(line.find('\t') == std::string_view::npos);
     fields.back() = line;
     return fields;
 }
@@ -56,39 +58,45 @@ DivisionLevel LevelOf(std::string_view letter) {
     throw EReadError();
 }
 
-DivisionRun RunOfLine(std::string_view line) {
-    const auto fields = SplitLine(line);
-    DivisionRun run;
-    Require(fields[0].size() == kCodeLength);
-    run.Code = NumberOf(fields[0]);
-    run.FirstYear = NumberOf(fields[1]);
-    run.LastYear = fields[2].empty() ? 0 : NumberOf(fields[2]);
-    Require(run.Code >= 0 && run.FirstYear >= 0 && run.LastYear >= 0);
-    run.Level = LevelOf(fields[3]);
-    run.Province = fields[4];
-    run.Prefecture = fields[5];
-    run.Name = fields[6];
-    run.Successors = fields[7];
-    run.Today = fields[8];
-    return run;
+std::int32_t Year(std::string_view digits) {
+    const std::int32_t year = NumberOf(digits);
+    Require(year >= 0 && year <= 0xFFFF);
+    return year;
 }
 
 } // namespace
 
-// Every line is split once here, so that a run read later is known to be well formed.
+// Every line is split once here, and where its fields lie is kept.
 DivisionHistory::DivisionHistory(std::unique_ptr<TCustomMemoryStream> stream)
     : stream_(std::move(stream)), text_(stream_->Remaining()) {
     Require(text_.size() < 0xFFFFFFFFu);
     for (std::size_t start = 0; start < text_.size();) {
         const std::size_t end = text_.find('\n', start);
-        Require(end != std::string_view::npos);
-        const std::int32_t code = RunOfLine(text_.substr(start, end - start)).Code;
-        Require(codes_.empty() || codes_.back() <= code);
-        codes_.push_back(code);
-        lineStarts_.push_back(static_cast<std::uint32_t>(start));
+        Require(end != std::string_view::npos && end - start < 0xFFFF);
+        const std::string_view line = text_.substr(start, end - start);
+        const auto fields = SplitLine(line);
+        Require(fields[0].size() == kCodeLength);
+        Entry entry{NumberOf(fields[0]),
+                    static_cast<std::uint32_t>(start),
+                    static_cast<std::uint16_t>(Year(fields[1])),
+                    static_cast<std::uint16_t>(fields[2].empty() ? 0 : Year(fields[2])),
+                    {},
+                    LevelOf(fields[3])};
+        Require(entry.code >= 0 && (entries_.empty() || entries_.back().code <= entry.code));
+        for (std::size_t i = 0; i + 1 < kPlacedFields; ++i)
+            entry.fieldAt[i] = static_cast<std::uint16_t>(
+                fields[kFields - kPlacedFields + 1 + i].data() - line.data());
+        entry.fieldAt.back() = static_cast<std::uint16_t>(line.size() + 1);
+        entries_.push_back(entry);
         start = end + 1;
     }
-    lineStarts_.push_back(static_cast<std::uint32_t>(text_.size()));
+    prefixStarts_.reserve(kPrefixes + 1);
+    for (std::size_t i = 0; prefixStarts_.size() <= kPrefixes;) {
+        const auto prefix = static_cast<std::int32_t>(prefixStarts_.size());
+        while (i < entries_.size() && entries_[i].code / 100 < prefix)
+            ++i;
+        prefixStarts_.push_back(static_cast<std::uint32_t>(i));
+    }
 }
 
 DivisionHistory::DivisionHistory(DivisionHistory&&) noexcept = default;
@@ -96,14 +104,27 @@ DivisionHistory& DivisionHistory::operator=(DivisionHistory&&) noexcept = defaul
 DivisionHistory::~DivisionHistory() = default;
 
 DivisionHistory::Range DivisionHistory::RunsOf(std::int32_t code) const {
-    const auto [first, end] = std::equal_range(codes_.begin(), codes_.end(), code);
-    return {static_cast<std::size_t>(first - codes_.begin()),
-            static_cast<std::size_t>(end - codes_.begin())};
+    if (code < 0 || code >= kCodes || prefixStarts_.empty())
+        return {};
+    std::size_t first = prefixStarts_[code / 100];
+    const std::size_t prefixEnd = prefixStarts_[code / 100 + 1];
+    while (first < prefixEnd && entries_[first].code < code)
+        ++first;
+    std::size_t end = first;
+    while (end < prefixEnd && entries_[end].code == code)
+        ++end;
+    return {first, end};
 }
 
 DivisionRun DivisionHistory::Run(std::size_t i) const {
-    const std::size_t start = lineStarts_[i];
-    return RunOfLine(text_.substr(start, lineStarts_[i + 1] - 1 - start));
+    const Entry& entry = entries_[i];
+    const char* line = text_.data() + entry.lineStart;
+    const auto field = [&](std::size_t k) {
+        return std::string_view(line + entry.fieldAt[k],
+                                entry.fieldAt[k + 1] - 1u - entry.fieldAt[k]);
+    };
+    return {entry.code, entry.firstYear, entry.lastYear, entry.level, field(0),
+            field(1),   field(2),        field(3),       field(4)};
 }
 
 } // namespace quenlo

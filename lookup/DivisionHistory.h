@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -31,7 +32,7 @@ struct DivisionRun {
 
 // Every division code of the yearly editions since 1981 with each name it had, oldest first,
 // read from the lines of its resource where they lie (layout in data/tables/history.py). Only
-// the codes and where their lines start are indexed; a run's fields are split when asked for.
+// where each run's fields lie is indexed, when the table is loaded.
 class DivisionHistory {
 public:
     DivisionHistory() = default;
@@ -49,15 +50,34 @@ public:
 
     // The runs of `code`, oldest first; empty when no edition has it.
     Range RunsOf(std::int32_t code) const;
-    std::size_t RunCount() const { return codes_.size(); }
+    std::size_t RunCount() const { return entries_.size(); }
     // Run i, 0 <= i < RunCount.
     DivisionRun Run(std::size_t i) const;
+    // The first and last year of run i, as Run(i) gives them, without splitting its line.
+    std::int32_t FirstYear(std::size_t i) const { return entries_[i].firstYear; }
+    std::int32_t LastYear(std::size_t i) const { return entries_[i].lastYear; }
 
 private:
+    // Fields 4 to 8 of a line (province, prefecture, name, successors, today) and its end.
+    static constexpr std::size_t kPlacedFields = 6;
+
+    // What a lookup chooses a run by, and where the run's fields lie, so that reading a run
+    // splits nothing.
+    struct Entry {
+        std::int32_t code;
+        std::uint32_t lineStart;
+        std::uint16_t firstYear;
+        std::uint16_t lastYear;
+        std::array<std::uint16_t, kPlacedFields> fieldAt; // from the line's start
+        DivisionLevel level;
+    };
+
     std::unique_ptr<TCustomMemoryStream> stream_;
     std::string_view text_;
-    std::vector<std::int32_t> codes_;       // of each run, ascending
-    std::vector<std::uint32_t> lineStarts_; // of each run, and the end of the text
+    std::vector<Entry> entries_; // in code order, as the lines stand
+    // For each four-digit prefix p, and one past the last: the first entry whose code's prefix is
+    // p or more. A lookup reads the few entries of its prefix, in one or two cache lines.
+    std::vector<std::uint32_t> prefixStarts_;
 };
 
 } // namespace quenlo

@@ -31,24 +31,23 @@ std::int32_t CodeOf(std::string_view digits) {
     return code;
 }
 
-// How far `year` lies from the years of `run`, which was in use from its first year through
+// How far `year` lies from the years of run i, which was in use from its first year through
 // part of its last.
-std::int32_t Distance(const DivisionRun& run, std::int32_t year) {
-    if (year < run.FirstYear)
-        return run.FirstYear - year;
-    if (!run.InUse() && year > run.LastYear)
-        return year - run.LastYear;
+std::int32_t Distance(const DivisionHistory& history, std::size_t i, std::int32_t year) {
+    if (year < history.FirstYear(i))
+        return history.FirstYear(i) - year;
+    if (history.LastYear(i) != 0 && year > history.LastYear(i))
+        return year - history.LastYear(i);
     return 0;
 }
 
 // The run of `runs` nearest to `year`; of runs equally near, the later.
-DivisionRun NearestRun(const DivisionHistory& history, DivisionHistory::Range runs,
+std::size_t NearestRun(const DivisionHistory& history, DivisionHistory::Range runs,
                        std::int32_t year) {
-    DivisionRun best = history.Run(runs.First);
+    std::size_t best = runs.First;
     for (std::size_t i = runs.First + 1; i < runs.End; ++i) {
-        const DivisionRun run = history.Run(i);
-        if (Distance(run, year) <= Distance(best, year))
-            best = run;
+        if (Distance(history, i, year) <= Distance(history, best, year))
+            best = i;
     }
     return best;
 }
@@ -77,15 +76,15 @@ void PlaceRegion(IdAnswer& answer, const DivisionHistory& history, CivilDate tod
         answer.Today = EnclosingToday(history, code);
         return;
     }
-    const DivisionRun latest = history.Run(runs.End - 1);
-    answer.Status = latest.InUse() ? RegionStatus::Current : RegionStatus::Historical;
-    answer.FirstYear = history.Run(runs.First).FirstYear;
-    answer.LastYear = latest.LastYear;
+    answer.FirstYear = history.FirstYear(runs.First);
+    answer.LastYear = history.LastYear(runs.End - 1);
+    answer.Status = answer.LastYear == 0 ? RegionStatus::Current : RegionStatus::Historical;
     if (answer.Status == RegionStatus::Historical)
-        answer.Today = latest.Today;
+        answer.Today = history.Run(runs.End - 1).Today;
     const bool born =
         answer.Number.Problem == IdProblem::None || answer.Number.Problem == IdProblem::Checksum;
-    answer.Region = NearestRun(history, runs, born ? answer.Number.Birth.Year : today.Year);
+    answer.Region =
+        history.Run(NearestRun(history, runs, born ? answer.Number.Birth.Year : today.Year));
 }
 
 } // namespace

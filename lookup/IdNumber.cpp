@@ -3,6 +3,7 @@
 #include "base/GbkBytes.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace quenlo {
 namespace {
@@ -38,8 +39,27 @@ struct Characters {
     }
 };
 
+// The usual spelling, 17 digits and a digit or X, taken in one pass; nothing for any other.
+std::optional<Characters> ReadBare(std::string_view text) {
+    if (text.size() != kLength)
+        return std::nullopt;
+    unsigned notDigits = 0;
+    for (std::size_t i = 0; i + 1 < kLength; ++i)
+        notDigits |= static_cast<unsigned char>(text[i] - '0') > 9;
+    const char last = text[kLength - 1];
+    if (notDigits != 0 || !(IsDigit(last) || last == 'X' || last == 'x'))
+        return std::nullopt;
+    Characters chars;
+    std::copy_n(text.begin(), kLength, chars.kept.begin());
+    chars.kept.back() = last == 'x' ? 'X' : last;
+    chars.count = kLength;
+    return chars;
+}
+
 // Walks GBK text character by character, so that a trail byte is never read as ASCII.
 Characters ReadCharacters(std::string_view text) {
+    if (const std::optional<Characters> bare = ReadBare(text))
+        return *bare;
     Characters chars;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
