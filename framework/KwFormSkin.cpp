@@ -1,8 +1,8 @@
 #include "framework/KwFormSkin.h"
 
 #include "base/GbkBytes.h"
+#include "base/IntSyntax.h"
 #include "framework/StringResource.h"
-#include "platform/core/IntSyntax.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "framework/StringResource.h"
 
-#include "platform/core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "platform/core/Resources.h"
 
 std::string LoadStr(int id) {

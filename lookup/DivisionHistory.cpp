@@ -1,7 +1,7 @@
 #include "lookup/DivisionHistory.h"
 
-#include "platform/core/Exceptions.h"
-#include "platform/core/Stream.h"
+#include "base/Exceptions.h"
+#include "base/Stream.h"
 
 #include <array>
 

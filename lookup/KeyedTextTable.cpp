@@ -1,8 +1,8 @@
 #include "lookup/KeyedTextTable.h"
 
+#include "base/Exceptions.h"
 #include "base/GbkBytes.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/Stream.h"
+#include "base/Stream.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "lookup/MobileSegmentTable.h"
 
-#include "platform/core/Exceptions.h"
-#include "platform/core/LittleEndian.h"
-#include "platform/core/Stream.h"
+#include "base/Exceptions.h"
+#include "base/LittleEndian.h"
+#include "base/Stream.h"
 
 #include <string>
 

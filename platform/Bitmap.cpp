@@ -1,7 +1,7 @@
 #include "platform/Bitmap.h"
 
+#include "base/Exceptions.h"
 #include "platform/ImageFile.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/Resources.h"
 
 TBitmap::TBitmap() = default;

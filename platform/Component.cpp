@@ -1,7 +1,7 @@
 #include "platform/Component.h"
 
+#include "base/Exceptions.h"
 #include "base/GbkBytes.h"
-#include "platform/core/Exceptions.h"
 
 #include <algorithm>
 

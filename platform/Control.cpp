@@ -1,10 +1,10 @@
 #include "platform/Control.h"
 
+#include "base/Exceptions.h"
 #include "base/GbkBytes.h"
 #include "platform/Accessibility.h"
 #include "platform/ControlWidget.h"
 #include "platform/WinControl.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/Gbk.h"
 
 #include <QHash>

@@ -1,11 +1,11 @@
 #include "platform/ClassRegistry.h"
 
+#include "base/Exceptions.h"
 #include "base/GbkBytes.h"
 #include "platform/Colors.h"
 #include "platform/Font.h"
 #include "platform/FormReader.h"
 #include "platform/WinControl.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/Resources.h"
 #include "platform/forms/ClassName.h"
 #include "platform/forms/FormError.h"

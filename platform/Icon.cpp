@@ -1,7 +1,7 @@
 #include "platform/Icon.h"
 
+#include "base/Exceptions.h"
 #include "platform/ImageFile.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/Resources.h"
 
 void TIcon::LoadFromResourceName(const AnsiString& name) {

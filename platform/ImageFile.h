@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Stream.h"
+#include "base/Stream.h"
 
 #include <QImage>
 

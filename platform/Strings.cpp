@@ -1,6 +1,6 @@
 #include "platform/Strings.h"
 
-#include "platform/core/Exceptions.h"
+#include "base/Exceptions.h"
 
 const AnsiString& TStrings::Strings(int index) const {
     CheckIndex(index, Count() - 1);

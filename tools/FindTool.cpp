@@ -1,7 +1,7 @@
 #include "tools/FindTool.h"
 
+#include "base/Exceptions.h"
 #include "lookup/LineList.h"
-#include "platform/core/Exceptions.h"
 #include "tools/BatchCommand.h"
 #include "tools/CommandLine.h"
 #include "tools/HelpText.h"

@@ -2,10 +2,10 @@
 // and placing its division code in the history built into the program, over a fixed spread of
 // made-up numbers (most valid on codes of every edition, one in 16 with a wrong check character,
 // one in 32 not a number).
+#include "base/Stream.h"
 #include "lookup/DivisionHistory.h"
 #include "lookup/IdLookup.h"
 #include "platform/core/Resources.h"
-#include "platform/core/Stream.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/LittleEndian.h"
+#include "base/LittleEndian.h"
 #include "platform/core/VersionResourceLocator.h"
 
 #include <algorithm>

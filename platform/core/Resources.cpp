@@ -1,6 +1,6 @@
 #include "platform/core/Resources.h"
 
-#include "platform/core/Exceptions.h"
+#include "base/Exceptions.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "platform/core/VersionFields.h"
 
-#include "platform/core/LittleEndian.h"
+#include "base/LittleEndian.h"
 #include "platform/core/VersionResource.h"
 
 #include <algorithm>

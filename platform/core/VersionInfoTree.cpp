@@ -1,6 +1,6 @@
 #include "platform/core/VersionInfoTree.h"
 
-#include "platform/core/LittleEndian.h"
+#include "base/LittleEndian.h"
 
 #include <QStringList>
 #include <algorithm>

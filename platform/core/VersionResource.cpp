@@ -1,7 +1,7 @@
 #include "platform/core/VersionResource.h"
 
+#include "base/LittleEndian.h"
 #include "platform/core/Gbk.h"
-#include "platform/core/LittleEndian.h"
 #include "platform/core/VersionInfoTree.h"
 #include "platform/core/VersionResourceLocator.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "platform/forms/FormDescription.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 #include "platform/core/Resources.h"
-#include "platform/core/Exceptions.h"
+#include "base/Exceptions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "framework/KwFormSkin.h"
 
-#include "platform/core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "platform/core/Resources.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 // The ID-number reader, the division history's loader and the id and region lookups on any
 // number and any history. The input is a mode byte (even: id, odd: region), the query, a zero
 // byte, then the history's text; a history that does not load is replaced by an empty one.
+#include "base/Exceptions.h"
+#include "base/Stream.h"
 #include "lookup/DivisionHistory.h"
 #include "lookup/IdLookup.h"
 #include "lookup/RegionLookup.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/Stream.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <algorithm>

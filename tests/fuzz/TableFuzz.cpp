@@ -2,11 +2,11 @@
 // each compared with a plain reference form of its rule. The input is a mode byte, the query, a
 // zero byte, then the table's text.
 #include "base/GbkBytes.h"
+#include "base/Stream.h"
 #include "lookup/FindCommand.h"
 #include "lookup/KeyedTextTable.h"
 #include "lookup/LineList.h"
 #include "lookup/ResultListing.h"
-#include "platform/core/Stream.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "lookup/DivisionHistory.h"
-#include "platform/core/Exceptions.h"
-#include "platform/core/Stream.h"
+#include "base/Exceptions.h"
+#include "base/Stream.h"
 #include "tests/TestText.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "lookup/MobileSegmentTable.h"
 #include "lookup/ResultListing.h"
 
-#include "platform/core/Stream.h"
+#include "base/Stream.h"
 #include "tests/TestText.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "lookup/KeyedTextTable.h"
 
-#include "platform/core/Exceptions.h"
-#include "platform/core/Stream.h"
+#include "base/Exceptions.h"
+#include "base/Stream.h"
 #include "tests/TestText.h"
 
 #include <gtest/gtest.h>

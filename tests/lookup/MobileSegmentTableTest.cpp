@@ -1,7 +1,7 @@
 #include "lookup/MobileSegmentTable.h"
 
-#include "platform/core/Exceptions.h"
-#include "platform/core/Stream.h"
+#include "base/Exceptions.h"
+#include "base/Stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "lookup/PhoneTable.h"
+#include "base/Exceptions.h"
+#include "base/Stream.h"
 #include "lookup/PhoneLookup.h"
 #include "lookup/PhoneMessages.h"
-#include "platform/core/Exceptions.h"
 #include "platform/core/Resources.h"
-#include "platform/core/Stream.h"
 #include "tests/TestText.h"
 #include "tests/lookup/ShippedTables.h"
 

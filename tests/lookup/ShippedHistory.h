@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Stream.h"
 #include "lookup/DivisionHistory.h"
 #include "platform/core/Resources.h"
-#include "platform/core/Stream.h"
 
 namespace quenlo {
 

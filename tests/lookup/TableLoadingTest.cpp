@@ -2,7 +2,7 @@
 #include "lookup/KeyedTextTable.h"
 #include "lookup/MobileSegmentTable.h"
 
-#include "platform/core/Exceptions.h"
+#include "base/Exceptions.h"
 #include "platform/core/Resources.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
+#include "base/Exceptions.h"
 #include "platform/Vcl.h"
-#include "platform/core/Exceptions.h"
 #include "tests/platform/TestApplication.h"
 
 #include <QPointer>

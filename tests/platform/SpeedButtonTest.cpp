@@ -1,5 +1,5 @@
+#include "base/Stream.h"
 #include "platform/Vcl.h"
-#include "platform/core/Stream.h"
 #include "tests/platform/TestApplication.h"
 
 #include <QBuffer>

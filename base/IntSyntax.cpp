@@ -1,6 +1,6 @@
-#include "platform/core/IntSyntax.h"
+#include "base/IntSyntax.h"
 
-#include "platform/core/Exceptions.h"
+#include "base/Exceptions.h"
 
 namespace quenlo {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/core/Stream.h"
+#include "base/Stream.h"
 
-#include "platform/core/Exceptions.h"
+#include "base/Exceptions.h"
 
 #include <algorithm>
 #include <cstring>

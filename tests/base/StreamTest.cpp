@@ -1,5 +1,5 @@
-#include "platform/core/Stream.h"
-#include "platform/core/Exceptions.h"
+#include "base/Stream.h"
+#include "base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/core/IntSyntax.h"
-#include "platform/core/Exceptions.h"
+#include "base/IntSyntax.h"
+#include "base/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,9 @@ const IntCase kIntCases[] = {
     {"ChineseText", "\xB1\xB1\xBE\xA9", std::nullopt},
 };
 
-void PrintTo(const IntCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IntCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IntSyntax : public testing::TestWithParam<IntCase> {};
 
