@@ -1,13 +1,19 @@
 # make run: set up what the program needs, build it alone and start it.  make test: set up
 # everything, build and run every test, then once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer.  make package: the Debian packages, built from the release tarball
+# (make dist) by dpkg-buildpackage.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
+CLEAN_ROOT ?= $(BUILD)/clean-root
+# The upstream version of the Debian changelog (a test keeps it at the project's version).
+VERSION     = $(shell dpkg-parsechangelog -l debian/changelog -S Version | sed 's/-[^-]*$$//')
+TARBALL     = $(BUILD)/quenlo-$(VERSION).tar.xz
 
-.PHONY: all setup setup-run build build-asan run test test-plain test-asan bench fuzz package clean
+.PHONY: all setup setup-run configure build build-asan run test test-plain test-asan bench fuzz dist \
+        package package-check package-clean-root clean
 
 all: build
 
@@ -17,8 +23,10 @@ setup:
 setup-run:
 	@scripts/setup run
 
-build: setup
+configure: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DQUENLO_BENCH=ON
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: setup
@@ -45,8 +53,23 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	@bench/tools/quenlo-find-hyperfine.sh $(BUILD)
 
-package: build
-	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(BUILD)
+# The release tarball, quenlo-<version>.tar.xz, of the files git tracks at HEAD.
+dist: configure
+	cmake --build $(BUILD) --target dist
+
+# The binary packages without the tests (dpkg-buildpackage with them: see the README), in
+# $(BUILD)/debian.
+package: dist
+	DEB_BUILD_OPTIONS="nocheck parallel=$(JOBS)" DEB_BUILD_PROFILES=nocheck \
+	  scripts/debian-package $(TARBALL) $(BUILD)/debian -us -uc -b
+
+# Two builds compared byte for byte, lintian -I --pedantic, the split and the hardening.
+package-check: dist
+	JOBS=$(JOBS) scripts/package-check $(TARBALL) $(BUILD)/package-check
+
+# The build with the tests in a clean Debian 12 root, and the installs into clean roots (as root).
+package-clean-root: dist
+	scripts/debian-clean-root $(TARBALL) $(CLEAN_ROOT)
 
 # Each fuzz target for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600); says where findings go.
 fuzz: setup
