@@ -1,6 +1,6 @@
 """Checks debian/copyright against the data the programs are made from: every file under
 data/sources (but the PROVENANCE.md notes) and every built-in table (resources/info,
-resources/phone) falls under a Files paragraph of its own, not only under the code's "*"; and
+resources/phone, resources/idcard) falls under a Files paragraph of its own, not only under the code's "*"; and
 every licence a Files paragraph names has its text in a stand-alone License paragraph.
 
 Usage: check_copyright_coverage.py SOURCE_DIR
@@ -10,7 +10,7 @@ import pathlib
 import re
 import sys
 
-DATA_FOLDERS = ["data/sources", "resources/info", "resources/phone"]
+DATA_FOLDERS = ["data/sources", "resources/info", "resources/phone", "resources/idcard"]
 
 
 def paragraphs(copyright_file):
