@@ -9,25 +9,30 @@ into resources/idcard/, or all into one given folder.
 import sys
 from pathlib import Path
 
-from tables import city, country, history, idcard, mobile, phone, postcode
+from tables import city, country, history, idcard, landline, mobile, phone, phone_version, postcode
+from tables.official_names import OfficialNames
 from tables.common import write_bytes
 
 RESOURCES = Path(__file__).resolve().parent.parent / "resources"
-# Only quenlo-find carries the phone table and the division history, so each has a folder of its
-# own.
-DEFAULT_FOLDERS = {"Phone.bin": RESOURCES / "phone", "Divisions.txt": RESOURCES / "idcard"}
+# Only quenlo-find carries the phone tables and the division history, so they have folders of
+# their own.
+DEFAULT_FOLDERS = {"Phone.bin": RESOURCES / "phone", "Landline.txt": RESOURCES / "phone",
+                   "PhoneVersion.txt": RESOURCES / "phone", "Divisions.txt": RESOURCES / "idcard"}
 
 
 def build_all():
     """File name -> bytes of every table."""
     city_keys = {key for key, _ in city.city_rows()}
+    names = OfficialNames()
     return {
         "Country.txt": country.build(),
         "City.txt": city.build(),
         "PostCode.txt": postcode.build(),
         "IDCard.txt": idcard.build(),
         "Mobile.bin": mobile.build(city_keys),
-        "Phone.bin": phone.build(),
+        "Phone.bin": phone.build(names),
+        "Landline.txt": landline.build(names),
+        "PhoneVersion.txt": phone_version.build(names),
         "Divisions.txt": history.build(),
     }
 

@@ -1,39 +1,52 @@
 #pragma once
 
 #include "base/LineSink.h"
+#include "lookup/PhoneMessages.h"
 #include "lookup/PhoneTable.h"
+#include "lookup/PhoneType.h"
 
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace quenlo {
 
-class KeyedTextTable;
+class PhoneTables;
 
 enum class PhoneStatus { Found, NotFound, Invalid };
 
 // The answer to one phone query.
 struct PhoneAnswer {
     PhoneStatus Status = PhoneStatus::Invalid;
-    // Found: the segment of a mobile number ("1380013") or the area code of a landline with its
-    // leading 0 ("0755").
+    PhoneType Type = PhoneType::Invalid;
+    // Found or not found: the segment of a mobile number ("1380013"), the area code of a
+    // landline with its leading 0 ("0755"), or the number of another kind ("95588").
     std::string Key;
-    std::optional<PhoneRecord> Record; // found mobile: its record in the phone table
-    std::string_view CityValue;        // found landline: the value of the City row of its code
-    std::string_view Message;          // not found or invalid: why, as a message line (GBK)
+    std::string Extension;
+    // Found: one record per place (an area code shared by several cities has one per city, the
+    // main one first); a number without a place has one, with its carrier where it is known.
+    std::span<const PhoneRecord> Records() const {
+        return Places.empty() ? std::span<const PhoneRecord>(&Single, Status == PhoneStatus::Found)
+                              : Places;
+    }
+    // Not found or invalid: why, as a message line (GBK). Found: where an overlay entry answered,
+    // which line of the overlay file it is; else empty.
+    PhoneMessage Message;
+
+    // What Records() reads: a mobile's record or a number without place, or a landline's cities.
+    PhoneRecord Single;
+    std::span<const PhoneRecord> Places;
 };
 
-// Reads `text` (GBK) with ReadPhoneNumber and looks a mobile segment up in `phones` and a
-// landline's area code in `cities`, trying the 3-digit code (010, 021) before the 4-digit one
-// (0755), each only where the local number that is left has 7 or 8 digits.
-PhoneAnswer LookUpPhone(std::string_view text, const PhoneTable& phones,
-                        const KeyedTextTable& cities);
+// Reads `text` (GBK) with ReadPhoneNumber and looks a mobile segment or an area code up in the
+// overlay, then in the shipped tables.
+PhoneAnswer LookUpPhone(std::string_view text, const PhoneTables& tables);
 
 // Replaces the lines of `sink` by the answer, shaped as the result list shows a query:
 //
-//   found mobile     "", " 匹配内容如下：", "", " 1380013 广东 深圳 0755 移动"
-//   found landline   "", " 匹配内容如下：", "", " 0755 广东省 深圳市"   (the City row)
+//   found            "", " 匹配内容如下：", "", then one row per record:
+//                    " 1380013 广东省 深圳市 0755 移动", " 0851 贵州省 遵义市",
+//                    " 95588 服务号码", " 0852 贵州省 遵义市 现用区号0851"
 //   otherwise        "", " " + message
 void ListPhoneAnswer(const PhoneAnswer& answer, LineSink& sink);
 

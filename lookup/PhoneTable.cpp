@@ -40,7 +40,7 @@ PhoneRecord SplitRecord(std::string_view line) {
     }
     Require(line.find('\t') == std::string_view::npos);
     fields.back() = line;
-    return {fields[0], fields[1], fields[2], fields[3]};
+    return {fields[0], fields[1], fields[2], fields[3], {}, 0};
 }
 
 } // namespace
@@ -132,7 +132,7 @@ std::optional<PhoneRecord> PhoneTable::Find(std::int32_t segment) const {
     std::array<std::string_view, 4> fields;
     for (std::size_t i = 0, at = place.start; i < fields.size(); at += place.lengths[i++] + 1)
         fields[i] = text_.substr(at, place.lengths[i]);
-    return PhoneRecord{fields[0], fields[1], fields[2], fields[3]};
+    return PhoneRecord{fields[0], fields[1], fields[2], fields[3], {}, 0};
 }
 
 } // namespace quenlo

@@ -12,13 +12,15 @@ namespace quenlo {
 
 class TCustomMemoryStream;
 
-// What the phone table knows of a mobile segment. Text fields are GBK and live as long as the
-// table.
+// What a phone table knows of a mobile segment or an area code. Text fields are GBK and live as
+// long as the table.
 struct PhoneRecord {
     std::string_view AreaCode; // with its leading "0": "0755"
-    std::string_view Province;
-    std::string_view City;
-    std::string_view Carrier; // 移动, 联通, 电信, 广电, 移动虚拟 ...
+    std::string_view Province; // today's official names: 广东省, 北京市
+    std::string_view City;     // 广州市; a municipality is its own city: 北京市
+    std::string_view Carrier; // the block's original carrier: 移动, 联通, 电信, 广电, 移动虚拟 ...
+    std::string_view Note;       // 现用区号0851, or an overlay entry's note; mostly empty
+    std::size_t OverlayLine = 0; // the line of the overlay file the record comes from; 0 if none
 };
 
 // Province, city, area code and carrier of today's mobile segments (the first seven digits of

@@ -98,7 +98,7 @@ void ForEachListedRow(const FindState& state,
     }
 }
 
-void ListMatch(LineSink& sink, std::string_view row) {
+void ListMatches(LineSink& sink, std::span<const std::string> rows) {
     LineSinkUpdate update(sink);
     sink.Clear();
     sink.Add("");
@@ -107,9 +107,13 @@ void ListMatch(LineSink& sink, std::string_view row) {
     heading += kFollows;
     sink.Add(heading);
     sink.Add("");
-    std::string line(" ");
-    line += row;
-    sink.Add(line);
+    for (const std::string& row : rows)
+        sink.Add(" " + row);
+}
+
+void ListMatch(LineSink& sink, std::string_view row) {
+    const std::string rows[] = {std::string(row)};
+    ListMatches(sink, rows);
 }
 
 void ListMessage(LineSink& sink, std::string_view message) {

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace quenlo {
@@ -29,6 +31,8 @@ void ForEachListedRow(const FindState& state,
 // Replaces the lines of `sink` by the heading of a found key and one row:
 // "", " 匹配内容如下：", "", " " + row.
 void ListMatch(LineSink& sink, std::string_view row);
+// The same with several rows, " " + row each.
+void ListMatches(LineSink& sink, std::span<const std::string> rows);
 
 // Replaces the lines of `sink` by a message alone: "", " " + message.
 void ListMessage(LineSink& sink, std::string_view message);

@@ -62,8 +62,7 @@ QueryRunner::QueryRunner(QueryKind kind) : kind_(kind) {
         tables_.IDCard = &idCard_;
         break;
     case QueryKind::Phone:
-        phone_ = PhoneTable(OpenInfoResource("Phone"));
-        LoadInfoTable(city_, "City");
+        phone_ = PhoneTables([](std::string_view name) { return OpenInfoResource(name); });
         break;
     case QueryKind::None:
         break;
@@ -98,21 +97,23 @@ bool QueryRunner::FindRecords(std::string_view text, const RecordSink& sink) con
 }
 
 bool QueryRunner::PhoneRecords(std::string_view text, const RecordSink& sink) const {
-    const PhoneAnswer answer = LookUpPhone(text, phone_, city_);
-    Record record{StatusOf(answer.Status), answer.Key, {}, answer.Message};
-    if (const std::optional<PhoneRecord>& found = answer.Record) {
-        record.Parts = {found->Province, found->City, found->AreaCode, found->Carrier};
-    } else if (answer.Status == PhoneStatus::Found) {
-        const auto place = ValueParts(answer.CityValue, 2);
-        record.Parts = {place[0], place[1], answer.Key, {}};
+    const PhoneAnswer answer = LookUpPhone(text, phone_);
+    Record record{StatusOf(answer.Status), {}, {}, answer.Message.Text()};
+    if (answer.Status != PhoneStatus::Found) {
+        sink(record);
+        return false;
     }
-    sink(record);
-    return answer.Status == PhoneStatus::Found;
+    record.Key = answer.Key;
+    for (const PhoneRecord& found : answer.Records()) {
+        record.Parts = {found.Province, found.City, found.AreaCode, found.Carrier};
+        sink(record);
+    }
+    return true;
 }
 
 bool QueryRunner::Lines(std::string_view text, LineSink& sink) const {
     if (kind_ == QueryKind::Phone) {
-        const PhoneAnswer answer = LookUpPhone(text, phone_, city_);
+        const PhoneAnswer answer = LookUpPhone(text, phone_);
         ListPhoneAnswer(answer, sink);
         return answer.Status == PhoneStatus::Found;
     }

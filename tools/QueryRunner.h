@@ -4,7 +4,7 @@
 #include "lookup/FindCommand.h"
 #include "lookup/KeyedTextTable.h"
 #include "lookup/MobileSegmentTable.h"
-#include "lookup/PhoneTable.h"
+#include "lookup/PhoneTables.h"
 #include "tools/QueryKind.h"
 #include "tools/Record.h"
 
@@ -42,7 +42,7 @@ private:
     QueryKind kind_;
     KeyedTextTable country_, city_, postCode_, idCard_;
     MobileSegmentTable mobile_;
-    PhoneTable phone_;
+    PhoneTables phone_;
     LookupTables tables_;
 };
 

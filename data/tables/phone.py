@@ -1,5 +1,7 @@
 """Phone: province, city, area code and carrier of every mobile segment 1300000 to 1999999 that
-the 2025 segment list knows, for the command line's phone lookup.
+the 2025 segment list knows, for the command line's phone lookup. Names are today's official
+ones (official_names.py); the carrier is the numbering plan's where the source disagrees with it
+(carriers.py).
 
 Layout of Phone.bin (integers little-endian):
 
@@ -16,25 +18,23 @@ starts a run, so a lookup reads its block's runs and takes the last that starts 
 the segment.
 """
 
-import csv
-import gzip
 import io
 import struct
 
-from .common import SOURCES
+from .carriers import corrected
+from .segments import read_segments
 
-SOURCE_FILE = "mobile/segments-130-199.csv.gz"
 FIRST_SEGMENT = 1300000
 SEGMENTS = 700000
 BLOCK = 256
-FIELDS = ("areacode", "province", "city", "carrier")
+# The data version of the segment list, as --version names it.
+VERSION = "2025-02"
 
 
-def read_segments():
-    """Segment -> (area code, province, city, carrier), as the source writes them."""
-    with gzip.open(SOURCES / SOURCE_FILE, "rt", encoding="utf-8", newline="") as handle:
-        return {int(row["segment"]): tuple(row[field] for field in FIELDS)
-                for row in csv.DictReader(handle)}
+def shipped_segments(names):
+    """Segment -> (area code, province, city, carrier) as the table ships them."""
+    return {segment: (code, *names.place(province, city), corrected(segment, carrier))
+            for segment, (code, province, city, carrier) in read_segments().items()}
 
 
 def runs_of(numbers):
@@ -46,8 +46,8 @@ def runs_of(numbers):
     return runs
 
 
-def build():
-    segments = read_segments()
+def build(names):
+    segments = shipped_segments(names)
     records = sorted(set(segments.values()))
     number_of = {record: n for n, record in enumerate(records, start=1)}
     numbers = [number_of.get(segments.get(FIRST_SEGMENT + i), 0) for i in range(SEGMENTS)]

@@ -9,7 +9,8 @@ from pathlib import Path
 
 # Each table with the folder under resources/ that ships it.
 TABLES = {"Country.txt": "info", "City.txt": "info", "PostCode.txt": "info", "IDCard.txt": "info",
-          "Mobile.bin": "info", "Phone.bin": "phone", "Divisions.txt": "idcard"}
+          "Mobile.bin": "info", "Phone.bin": "phone", "Landline.txt": "phone",
+          "PhoneVersion.txt": "phone", "Divisions.txt": "idcard"}
 
 
 def main(repo):

@@ -1,11 +1,8 @@
 #include "lookup/PhoneTable.h"
 #include "base/Exceptions.h"
 #include "base/Stream.h"
-#include "lookup/PhoneLookup.h"
-#include "lookup/PhoneMessages.h"
 #include "platform/core/Resources.h"
 #include "tests/TestText.h"
-#include "tests/lookup/ShippedTables.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +122,7 @@ TEST(ShippedPhoneTable, HoldsEverySegmentOfTheList) {
     const PhoneTable& table = ShippedPhones();
     EXPECT_EQ(table.FirstSegment(), 1300000);
     EXPECT_EQ(table.SegmentCount(), 700000);
-    EXPECT_EQ(table.RecordCount(), 1932u);
+    EXPECT_EQ(table.RecordCount(), 2240u);
     int known = 0;
     std::set<std::string> carriers;
     for (std::int32_t segment = 1300000; segment <= 1999999; ++segment)
@@ -135,52 +132,11 @@ TEST(ShippedPhoneTable, HoldsEverySegmentOfTheList) {
         }
     EXPECT_EQ(known, 517258);
     EXPECT_EQ(carriers, (std::set<std::string>{"移动", "联通", "电信", "广电", "移动虚拟",
-                                               "联通虚拟", "电信虚拟", "未知"}));
+                                               "联通虚拟", "电信虚拟"}));
     const std::optional<PhoneRecord> first = table.Find(1300000);
     ASSERT_TRUE(first);
     EXPECT_EQ(U(first->AreaCode) + U(first->Province) + U(first->City) + U(first->Carrier),
-              "0531山东济南联通");
-}
-
-struct PhoneCase {
-    const char* name;
-    const char* text;
-    PhoneStatus status;
-    std::string key;
-    std::string_view message;
-};
-
-void PrintTo(const PhoneCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const PhoneCase kPhoneCases[] = {
-    {"MobileSegment", "13800138000", PhoneStatus::Found, "1380013", {}},
-    {"UnknownSegment", "19900001234", PhoneStatus::NotFound, "", kPhoneUnknownSegment},
-    {"ThreeDigitCode", "010-12345678", PhoneStatus::Found, "010", {}},
-    {"ThreeDigitCodeSevenDigitLocal", "010-1234567", PhoneStatus::Found, "010", {}},
-    {"FourDigitCode", "0571 8888 8888", PhoneStatus::Found, "0571", {}},
-    {"FourDigitCodeSevenDigitLocal", "0755 1234567", PhoneStatus::Found, "0755", {}},
-    {"UnknownAreaCode", "0123 4567890", PhoneStatus::NotFound, "", kPhoneUnknownAreaCode},
-    {"Invalid", "12345", PhoneStatus::Invalid, "", kPhoneMobileLength},
-};
-
-class PhoneLookup : public testing::TestWithParam<PhoneCase> {};
-
-TEST_P(PhoneLookup, AnswersFromThePhoneAndCityTables) {
-    const PhoneAnswer answer = LookUpPhone(GetParam().text, ShippedPhones(), Shipped().City);
-    EXPECT_EQ(answer.Status, GetParam().status);
-    EXPECT_EQ(answer.Key, GetParam().key);
-    EXPECT_EQ(answer.Message, GetParam().message);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, PhoneLookup, testing::ValuesIn(kPhoneCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(PhoneLookup, LandlineAnswersWithTheCityRowOfItsCode) {
-    const PhoneAnswer answer = LookUpPhone("0755-12345678", ShippedPhones(), Shipped().City);
-    EXPECT_EQ(U(answer.CityValue), "广东省 深圳市");
-    EXPECT_FALSE(answer.Record);
+              "0531山东省济南市联通");
 }
 
 } // namespace

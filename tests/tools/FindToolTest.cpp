@@ -39,14 +39,14 @@ const CommandCase kCommandCases[] = {
     {"ListPhoneMobile",
      {"phone", "13800138000"},
      "",
-     "\n 匹配内容如下：\n\n 1380013 北京 北京 010 移动\n",
+     "\n 匹配内容如下：\n\n 1380013 北京市 北京市 010 移动\n",
      0},
     {"ListPhoneLandline",
-     {"phone", "0755-12345678"},
+     {"phone", "0755-22345678"},
      "",
      "\n 匹配内容如下：\n\n 0755 广东省 深圳市\n",
      0},
-    {"ListPhoneInvalid", {"phone", "12345"}, "", "\n 不正确的手机号：应为11位或前7位\n", 1},
+    {"ListPhoneInvalid", {"phone", "123456"}, "", "\n 不正确的公益热线：应为5位，此号为6位\n", 1},
     {"ListUnsupportedText", {"city", "😀"}, "", "\n 输入内容含有无法查询的字符\n", 1},
     {"ListControlCharacterEscaped",
      {"city", "a\tb\x1b"
@@ -58,7 +58,7 @@ const CommandCase kCommandCases[] = {
     {"WordsJoined",
      {"--format=tsv", "phone", "138", "0013", "8000"},
      "",
-     "138 0013 8000\tfound\t1380013\t北京\t北京\t010\t移动\t\n",
+     "138 0013 8000\tfound\t1380013\t北京市\t北京市\t010\t移动\t\n",
      0},
     {"DashAfterModeIsText",
      {"--format=tsv", "city", "-10"},
@@ -123,9 +123,9 @@ const CommandCase kCommandCases[] = {
      "1990000\tnotfound\t\t\t\t\t\t未找到指定的手机号段\n",
      1},
     {"TsvPhoneLandlineMunicipality",
-     {"--format=tsv", "phone", "+86 10 1234 5678"},
+     {"--format=tsv", "phone", "+86 10 6234 5678"},
      "",
-     "+86 10 1234 5678\tfound\t010\t北京市\t\t010\t\t\n",
+     "+86 10 6234 5678\tfound\t010\t北京市\t北京市\t010\t\t\n",
      0},
     {"JsonCity",
      {"--format=json", "city", "10"},
@@ -136,15 +136,15 @@ const CommandCase kCommandCases[] = {
     {"JsonPhone",
      {"--format=JSON", "phone", "+86 186-0000-0000"},
      "",
-     R"({"query":"+86 186-0000-0000","status":"found","key":"1860000","province":"北京",)"
-     R"("city":"北京","area_code":"010","carrier":"联通","message":""})"
+     R"({"query":"+86 186-0000-0000","status":"found","key":"1860000","province":"北京市",)"
+     R"("city":"北京市","area_code":"010","carrier":"联通","message":""})"
      "\n",
      0},
     {"JsonInvalidWithReason",
      {"--format=json", "phone", "abc"},
      "",
      R"({"query":"abc","status":"invalid","key":"","province":"","city":"","area_code":"",)"
-     R"("carrier":"","message":"不正确的电话号码：只能含数字、空格、短横线和开头的+号"})"
+     R"("carrier":"","message":"不正确的电话号码：不能含“a”"})"
      "\n",
      1},
     {"JsonEscapesQuoteAndControl",
@@ -168,7 +168,7 @@ const CommandCase kCommandCases[] = {
     {"BatchAnyNotFoundIsOne",
      {"--batch", "phone"},
      "13800138000\n1990000",
-     "13800138000\tfound\t1380013\t北京\t北京\t010\t移动\t\n"
+     "13800138000\tfound\t1380013\t北京市\t北京市\t010\t移动\t\n"
      "1990000\tnotfound\t\t\t\t\t\t未找到指定的手机号段\n",
      1},
     {"BatchByteOrderMarkSkipped",
@@ -266,9 +266,9 @@ TEST(QuenloFind, BatchReadsEachLineAfreshAfterARefusedOne) {
 TEST(QuenloFind, LongBatchAnswersAlike) {
     std::string input, expected;
     for (int i = 0; i < 1500; ++i) {
-        input += "13800138000\n0755-12345678\n";
-        expected += "13800138000\tfound\t1380013\t北京\t北京\t010\t移动\t\n"
-                    "0755-12345678\tfound\t0755\t广东省\t深圳市\t0755\t\t\n";
+        input += "13800138000\n0755-22345678\n";
+        expected += "13800138000\tfound\t1380013\t北京市\t北京市\t010\t移动\t\n"
+                    "0755-22345678\tfound\t0755\t广东省\t深圳市\t0755\t\t\n";
     }
     const Outcome outcome = RunTool({"--batch", "phone"}, input);
     EXPECT_EQ(outcome.status, 0);
