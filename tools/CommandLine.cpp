@@ -43,6 +43,7 @@ struct Options {
     QCommandLineOption versionInfo{"version-info", {}, "FILE"};
     QCommandLineOption format{"format", {}, "FORMAT"};
     QCommandLineOption batch{"batch"};
+    QCommandLineOption overlay{"overlay", {}, "FILE"};
 };
 
 // MODE, TEXT and --format, once the options are known to ask for a query or a batch.
@@ -83,24 +84,33 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     const Options options;
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    parser.addOptions(
-        {options.help, options.version, options.versionInfo, options.format, options.batch});
+    parser.addOptions({options.help, options.version, options.versionInfo, options.format,
+                       options.batch, options.overlay});
     if (!parser.parse(arguments))
         return UsageError(parser.errorText());
     if (parser.isSet(options.help))
         return Asking(CommandLine::Action::Help);
-    if (parser.isSet(options.version))
-        return Asking(CommandLine::Action::Version);
+    if (parser.isSet(options.version)) {
+        CommandLine line = Asking(CommandLine::Action::Version);
+        // A file name is bytes, which need not be UTF-8.
+        line.Overlay = RawValue(args, "--overlay");
+        return line;
+    }
     if (parser.isSet(options.versionInfo)) {
         if (parser.isSet(options.batch) || parser.isSet(options.format) ||
-            !parser.positionalArguments().isEmpty())
+            parser.isSet(options.overlay) || !parser.positionalArguments().isEmpty())
             return UsageError("--version-info takes a FILE and nothing else");
         CommandLine line = Asking(CommandLine::Action::VersionInfo);
         // A file name is bytes, which need not be UTF-8.
         line.File = RawValue(args, "--version-info");
         return line;
     }
-    return ReadQuery(parser, options);
+    CommandLine line = ReadQuery(parser, options);
+    if (line.What != CommandLine::Action::UsageError)
+        line.Overlay = RawValue(args, "--overlay");
+    if (parser.isSet(options.overlay) && line.Overlay.empty())
+        return UsageError("--overlay takes a FILE");
+    return line;
 }
 
 } // namespace quenlo

@@ -17,6 +17,7 @@ struct CommandLine {
     QueryKind Kind = QueryKind::None;         // Query and Batch
     std::string Text;                         // Query: the words after MODE joined by spaces
     std::string File;                         // VersionInfo
+    std::string Overlay;                      // Query, Batch and Version: --overlay=FILE, or empty
     std::string Error;                        // UsageError: what is wrong, one line
 };
 

@@ -2,9 +2,12 @@
 
 #include "base/Exceptions.h"
 #include "lookup/LineList.h"
+#include "lookup/PhoneTables.h"
+#include "platform/core/Resources.h"
 #include "tools/BatchCommand.h"
 #include "tools/CommandLine.h"
 #include "tools/HelpText.h"
+#include "tools/OverlayFile.h"
 #include "tools/OwnVersion.h"
 #include "tools/QueryRunner.h"
 #include "tools/RecordWriter.h"
@@ -13,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <variant>
 
 namespace quenlo {
 namespace {
@@ -41,9 +45,23 @@ int RunQuery(const QueryRunner& runner, const CommandLine& line, std::ostream& o
     return listed ? 0 : 1;
 }
 
+// The overlay of the phone tables, or why it cannot be read. None where no file is given and
+// the default one does not exist.
+std::variant<PhoneOverlay, std::string> Overlay(const CommandLine& line) {
+    const std::optional<std::string> path = OverlayFilePath(line.Overlay);
+    return path ? ReadOverlayFile(*path) : PhoneOverlay();
+}
+
 int RunLookup(const CommandLine& line, std::istream& in, std::ostream& out, std::ostream& err) {
+    std::variant<PhoneOverlay, std::string> overlay;
+    if (line.Kind == QueryKind::Phone)
+        overlay = Overlay(line);
+    if (const std::string* problem = std::get_if<std::string>(&overlay)) {
+        err << "quenlo-find: " << *problem << '\n';
+        return 2;
+    }
     try {
-        const QueryRunner runner(line.Kind);
+        const QueryRunner runner(line.Kind, std::move(std::get<PhoneOverlay>(overlay)));
         if (line.What == CommandLine::Action::Batch)
             return RunBatch(runner, line.Kind, line.Format, in, out, err);
         return RunQuery(runner, line, out);
@@ -53,13 +71,27 @@ int RunLookup(const CommandLine& line, std::istream& in, std::ostream& out, std:
     }
 }
 
-int RunVersion(std::ostream& out, std::ostream& err) {
+// The program's version, then the data version of each table of the phone mode.
+int RunVersion(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    std::variant<PhoneOverlay, std::string> overlay = Overlay(line);
+    if (const std::string* problem = std::get_if<std::string>(&overlay)) {
+        err << "quenlo-find: " << *problem << '\n';
+        return 2;
+    }
     const std::optional<std::string> version = OwnVersion();
     if (!version) {
         err << "quenlo-find: cannot read the program's own version information\n";
         return 2;
     }
-    out << "quenlo-find " << *version << '\n';
+    try {
+        const PhoneTables tables(OpenInfoResource, std::move(std::get<PhoneOverlay>(overlay)));
+        out << "quenlo-find " << *version << '\n';
+        for (const std::string& table : tables.DataVersions())
+            out << table << '\n';
+    } catch (const Exception& e) {
+        err << "quenlo-find: " << GbkToUtf8(e.Message()) << ".\n";
+        return 2;
+    }
     return 0;
 }
 
@@ -71,7 +103,7 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
         out << HelpText();
         return 0;
     case CommandLine::Action::Version:
-        return RunVersion(out, err);
+        return RunVersion(line, out, err);
     case CommandLine::Action::VersionInfo:
         return RunVersionInfoCommand({kVersionInfoOption, line.File}, out, err);
     case CommandLine::Action::Query:

@@ -3,8 +3,8 @@
 namespace quenlo {
 
 std::string_view HelpText() {
-    return R"(Usage: quenlo-find [--format=list|tsv|json] MODE [TEXT...]
-  or:  quenlo-find --batch [--format=tsv|json] MODE
+    return R"(Usage: quenlo-find [--format=list|tsv|json] [--overlay=FILE] MODE [TEXT...]
+  or:  quenlo-find --batch [--format=tsv|json] [--overlay=FILE] MODE
   or:  quenlo-find --version-info FILE
 Look up Chinese codes (mobile segments, area codes, dialling codes, postcodes,
 ID-card regions, phone numbers) in the tables built into Quenlo, and write the
@@ -19,10 +19,17 @@ Modes (letter case is ignored):
   country   dialling code (86 or 0086) -> country; text: search the names
   postcode  postcode -> place; an unknown code falls back to shorter prefixes
   idcard    first six digits of an ID-card number -> region; same fallback
-  phone     any Chinese mobile number of today (11 digits, or the first 7) or a
-            landline with its area code (010-12345678); spaces, dashes and a
-            +86, 0086 or 86 prefix are allowed -> province, city, area code,
-            carrier
+  phone     any Chinese phone number of today, written as address books and
+            forms write it -> its type, and province, city, area code and
+            carrier where the number tells them: mobile (11 digits, or the
+            first 7; 2025 data), landline with its area code (every city that
+            dials the code today), 800, 400, 95xxx/96xxx, 12xxx, 110/119/120/122,
+            106 text-message, 13-digit IoT and satellite numbers. Allowed:
+            +86, 0086 or 86 (also in parentheses), parentheses around the area
+            code, spaces, dashes and dots, full-width digits, a leading label
+            (手机, 电话, Tel, tel:), an extension (转123, ext 123, x123, #123).
+            The carrier is the one the block was first given to: a number
+            ported to another carrier cannot be told offline.
   none      no mode: lists nothing
 
 Options:
@@ -32,9 +39,13 @@ Options:
                        line (JSON Lines)
   --batch              read one query per line from standard input (UTF-8, LF or
                        CR LF) and write the records of each, in order
+  --overlay=FILE       phone: entries that add to or override the tables (see
+                       below); default $XDG_DATA_HOME/quenlo/overlay.tsv where
+                       it exists
   --version-info FILE  print the version information of an ELF or PE file
   -h, --help           print this help and exit
-  --version            print the version and exit
+  --version            print the version, and the data version of each phone
+                       table, and exit
 
 Records (tsv and json):
   Every record holds the fields query, status, key, the mode's fields below,
@@ -44,8 +55,11 @@ Records (tsv and json):
     country   key (dialling code: 0086), country
     postcode  key, province, place
     idcard    key, province, prefecture, county
-    phone     key (segment: 1380013; landline: its area code 0755), province,
-              city, area_code, carrier
+    phone     key (segment: 1380013; landline: its area code 0755; other
+              kinds: the number), province, city, area_code, carrier, type
+              (mobile, landline, tollfree, sharedcost, service, hotline,
+              emergency, sms, iot, satellite), extension, note; an area code
+              of several cities gives one record per city, the main one first
     none      key
   status is found (a row of the key), search (a row whose place or country
   holds the text), notfound or invalid; the last two come in one record with
@@ -57,6 +71,13 @@ and CR as \t, \n, \r and the others as \xHH; tsv writes a backslash as \\;
 json escapes as JSON does. In a batch, a line that is not UTF-8 or holds a
 character that GBK cannot hold gives an invalid record, and its number is
 reported on standard error.
+
+Overlay (phone): a UTF-8 file of TAB-separated lines whose first line is the
+header kind, key, province, city, area_code, carrier, note. kind is mobile
+(key: a seven-digit segment) or landline (key: an area code with its 0); lines
+starting with # are comments. An answer from the overlay says so in message.
+A malformed line is named with its number on standard error, and the run
+ends with status 2.
 
 Exit status:
   0  a row was listed (--batch: for every query)

@@ -11,7 +11,8 @@ constexpr std::array<std::string_view, 2> kProvinceCity{"province", "city"};
 constexpr std::array<std::string_view, 1> kCountry{"country"};
 constexpr std::array<std::string_view, 2> kProvincePlace{"province", "place"};
 constexpr std::array<std::string_view, 3> kRegion{"province", "prefecture", "county"};
-constexpr std::array<std::string_view, 4> kPhone{"province", "city", "area_code", "carrier"};
+constexpr std::array<std::string_view, 7> kPhone{"province", "city",      "area_code", "carrier",
+                                                 "type",     "extension", "note"};
 
 struct KindEntry {
     QueryKind Kind;

@@ -10,6 +10,8 @@
 namespace quenlo {
 namespace {
 
+constexpr std::size_t kPhoneTypePart = 4; // after province, city, area_code and carrier
+
 RecordStatus StatusOf(FindOutcome outcome) {
     switch (outcome) {
     case FindOutcome::Found:
@@ -39,7 +41,7 @@ RecordStatus StatusOf(PhoneStatus status) {
 
 } // namespace
 
-QueryRunner::QueryRunner(QueryKind kind) : kind_(kind) {
+QueryRunner::QueryRunner(QueryKind kind, PhoneOverlay overlay) : kind_(kind) {
     switch (kind) {
     case QueryKind::Mobile:
         LoadInfoTable(mobile_, "Mobile");
@@ -62,7 +64,7 @@ QueryRunner::QueryRunner(QueryKind kind) : kind_(kind) {
         tables_.IDCard = &idCard_;
         break;
     case QueryKind::Phone:
-        phone_ = PhoneTables([](std::string_view name) { return OpenInfoResource(name); });
+        phone_ = PhoneTables(OpenInfoResource, std::move(overlay));
         break;
     case QueryKind::None:
         break;
@@ -99,13 +101,16 @@ bool QueryRunner::FindRecords(std::string_view text, const RecordSink& sink) con
 bool QueryRunner::PhoneRecords(std::string_view text, const RecordSink& sink) const {
     const PhoneAnswer answer = LookUpPhone(text, phone_);
     Record record{StatusOf(answer.Status), {}, {}, answer.Message.Text()};
+    const std::string_view type = PhoneTypeWord(answer.Type);
     if (answer.Status != PhoneStatus::Found) {
+        record.Parts[kPhoneTypePart] = type;
         sink(record);
         return false;
     }
     record.Key = answer.Key;
     for (const PhoneRecord& found : answer.Records()) {
-        record.Parts = {found.Province, found.City, found.AreaCode, found.Carrier};
+        record.Parts = {found.Province, found.City,       found.AreaCode, found.Carrier,
+                        type,           answer.Extension, found.Note};
         sink(record);
     }
     return true;

@@ -18,8 +18,9 @@ using RecordSink = std::function<void(const Record&)>;
 // Runs queries of one kind on the tables built into the program. Text is GBK.
 class QueryRunner {
 public:
-    // Loads the tables the kind reads; a table that cannot be loaded raises the platform's error.
-    explicit QueryRunner(QueryKind kind);
+    // Loads the tables the kind reads, the phone kind's with `overlay` over them; a table that
+    // cannot be loaded raises the platform's error.
+    explicit QueryRunner(QueryKind kind, PhoneOverlay overlay = {});
     QueryRunner(const QueryRunner&) = delete;
     QueryRunner& operator=(const QueryRunner&) = delete;
 

@@ -16,8 +16,8 @@ std::string_view StatusWord(RecordStatus status) {
     return "invalid";
 }
 
-std::array<std::string_view, 4> ValueParts(std::string_view value, std::size_t count) {
-    std::array<std::string_view, 4> parts{};
+RecordParts ValueParts(std::string_view value, std::size_t count) {
+    RecordParts parts{};
     for (std::size_t i = 0; i < count && i < parts.size(); ++i) {
         const std::size_t space = i + 1 < count ? value.find(' ') : std::string_view::npos;
         parts[i] = value.substr(0, space);

@@ -6,6 +6,10 @@
 
 namespace quenlo {
 
+// Room for the fields of the kind with the most.
+inline constexpr std::size_t kMaxRecordParts = 8;
+using RecordParts = std::array<std::string_view, kMaxRecordParts>;
+
 enum class RecordStatus { Found, Search, NotFound, Invalid };
 
 // "found", "search", "notfound", "invalid".
@@ -16,12 +20,12 @@ struct Record {
     RecordStatus Status = RecordStatus::NotFound;
     std::string Key; // as the window shows it, display prefix included: 010, 0086
     // The value's parts, as many as the kind names (PartNamesOf); missing ones are empty.
-    std::array<std::string_view, 4> Parts{};
+    RecordParts Parts{};
     std::string_view Message; // why nothing was found; empty for rows
 };
 
 // Splits a table value into `count` parts at its first count - 1 spaces; the last part takes
 // the rest, and missing parts are empty. A space is never part of a GBK double-byte character.
-std::array<std::string_view, 4> ValueParts(std::string_view value, std::size_t count);
+RecordParts ValueParts(std::string_view value, std::size_t count);
 
 } // namespace quenlo

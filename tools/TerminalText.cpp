@@ -31,7 +31,9 @@ bool TerminalCodec::ToGbk(std::string_view utf8, std::string& gbk) {
         return true;
     }
     utf8Decoder_.resetState();
-    const QString text = utf8Decoder_(BytesOf(utf8));
+    QString text = utf8Decoder_(BytesOf(utf8));
+    // GBK has no no-break space; spreadsheets and web pages put it where a space is meant.
+    text.replace(QChar(0x00A0), QLatin1Char(' '));
     return !utf8Decoder_.hasError() && UnicodeToGbk(text, gbk);
 }
 

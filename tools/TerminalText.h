@@ -20,7 +20,7 @@ public:
     TerminalCodec();
 
     // False, leaving `gbk` as it was, when `utf8` is not valid UTF-8 or holds a character that
-    // GBK cannot.
+    // GBK cannot. A no-break space (U+00A0) becomes a space.
     bool ToGbk(std::string_view utf8, std::string& gbk);
 
     // The UTF-8 form of GBK text; a view of `gbk` itself or of the kept form.

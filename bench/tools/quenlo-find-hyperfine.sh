@@ -3,7 +3,11 @@
 # alternate the order of the commands (the machine is shared and noisy):
 #   - a single query against a QtCore program that does nothing (the start-up floor);
 #   - --batch over 1,000,000 random 11-digit numbers of segments 130-199 (one in 50 invalid),
-#     tsv into /dev/null, against `cat` of the same file (the floor of moving the bytes).
+#     tsv into /dev/null, against `cat` of the same file (the floor of moving the bytes);
+#   - --batch over 1,000,000 numbers in the forms address books and forms write them (labels,
+#     +86 in parentheses, full-width digits, dots, landlines, extensions, 400/95xxx numbers,
+#     trailing TABs; most valid), against `cat` of that file.
+# With BEFORE=path/to/an/older/quenlo-find the plain batch of that binary runs beside it.
 # hyperfine prints wall time (mean ± σ, range) and CPU time (User, System) for every command.
 #   bench/tools/quenlo-find-hyperfine.sh [build-folder] [rounds]
 set -euo pipefail
@@ -13,6 +17,7 @@ rounds=${2:-2}
 find=$build/tools/quenlo-find
 empty=$build/bench/empty_qtcore
 numbers=$build/bench/numbers-1000000.txt
+written=$build/bench/written-1000000.txt
 
 if [ ! -f "$numbers" ]; then
   python3 - "$numbers" <<'PY'
@@ -27,6 +32,29 @@ with open(sys.argv[1], "w") as out:
 PY
 fi
 
+if [ ! -f "$written" ]; then
+  python3 - "$written" <<'PY'
+import random, sys
+rng = random.Random(2025)
+WIDE = str.maketrans("0123456789+ ", "０１２３４５６７８９＋　")
+def mobile():
+    return f"{rng.randint(1300000, 1999999)}{rng.randint(0, 9999):04d}"
+def written():
+    m, k = mobile(), rng.randrange(20)
+    return [
+        m, f"{m[:3]} {m[3:7]} {m[7:]}", f"{m[:3]}-{m[3:7]}-{m[7:]}", f"+86 {m}", f"(+86){m}",
+        m.translate(WIDE), f"{m}\t", f"{m[:3]}.{m[3:7]}.{m[7:]}", f"手机:{m}", f"Tel: +86 {m}",
+        f"电话：{m}", f"(0571)8{rng.randint(0, 9999999):07d}", f"021-6{rng.randint(0, 9999999):07d} 转{rng.randint(1, 999)}",
+        f"0755-8{rng.randint(0, 9999999):07d}", f"tel:+86-10-6{rng.randint(0, 9999999):07d}",
+        f"400{rng.randint(0, 9999999):07d}", f"955{rng.randint(0, 99):02d}", m, f"+86 {m} ext 12",
+        m[:rng.randint(3, 10)] + rng.choice(["x", "", "-", "?"]),
+    ][k]
+with open(sys.argv[1], "w", encoding="utf-8") as out:
+    for i in range(1_000_000):
+        out.write(written() + "\n")
+PY
+fi
+
 for round in $(seq "$rounds"); do
   echo "== round $round: single query against the start-up floor"
   if [ $((round % 2)) -eq 1 ]; then
@@ -37,6 +65,17 @@ for round in $(seq "$rounds"); do
   echo "== round $round: batch of 1,000,000 numbers"
   batch="$find --batch --format=tsv phone < $numbers > /dev/null"
   floor="cat $numbers > /dev/null"
+  commands=("$batch" "$floor")
+  if [ -n "${BEFORE:-}" ]; then
+    commands+=("$BEFORE --batch --format=tsv phone < $numbers > /dev/null")
+  fi
+  if [ $((round % 2)) -eq 0 ]; then
+    commands=("${commands[@]:1}" "${commands[0]}")
+  fi
+  hyperfine -i --warmup 1 --runs 10 "${commands[@]}"
+  echo "== round $round: batch of 1,000,000 numbers in written forms"
+  batch="$find --batch --format=tsv phone < $written > /dev/null"
+  floor="cat $written > /dev/null"
   if [ $((round % 2)) -eq 1 ]; then
     hyperfine -i --warmup 1 --runs 10 "$batch" "$floor"
   else

@@ -24,10 +24,13 @@ ProcessRun Shell(const QString& script, const QByteArray& input = {}) {
             process.readAllStandardError().toStdString()};
 }
 
+// The program's version, then the data version of each phone table.
 TEST(QuenloFindExecutable, VersionComesFromItsOwnVersionResource) {
-    const ProcessRun run = Shell("\"$0\" --version");
+    const ProcessRun run = Shell("XDG_DATA_HOME=/nonexistent \"$0\" --version");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "quenlo-find 1.1.7.1404\n");
+    EXPECT_EQ(run.out, "quenlo-find 1.1.7.1404\n"
+                       "phone: 2025-02 (517,258 segments)\n"
+                       "landline: 2025-02 (321 area codes), 2011 City table (15 older area codes)\n");
 }
 
 struct RefusedOutputCase {

@@ -58,7 +58,7 @@ const CommandCase kCommandCases[] = {
     {"WordsJoined",
      {"--format=tsv", "phone", "138", "0013", "8000"},
      "",
-     "138 0013 8000\tfound\t1380013\t北京市\t北京市\t010\t移动\t\n",
+     "138 0013 8000\tfound\t1380013\t北京市\t北京市\t010\t移动\tmobile\t\t\t\n",
      0},
     {"DashAfterModeIsText",
      {"--format=tsv", "city", "-10"},
@@ -120,12 +120,29 @@ const CommandCase kCommandCases[] = {
     {"TsvPhoneNotFound",
      {"--format=tsv", "phone", "1990000"},
      "",
-     "1990000\tnotfound\t\t\t\t\t\t未找到指定的手机号段\n",
+     "1990000\tnotfound\t\t\t\t\t\tmobile\t\t\t未找到指定的手机号段\n",
      1},
     {"TsvPhoneLandlineMunicipality",
      {"--format=tsv", "phone", "+86 10 6234 5678"},
      "",
-     "+86 10 6234 5678\tfound\t010\t北京市\t北京市\t010\t\t\n",
+     "+86 10 6234 5678\tfound\t010\t北京市\t北京市\t010\t\tlandline\t\t\t\n",
+     0},
+    {"TsvPhoneWrittenFormWithNoBreakSpaceAndExtension",
+     {"--format=tsv", "phone", "电话：021\u00A066666666 转123"},
+     "",
+     "电话：021\u00A066666666 转123\tfound\t021\t上海市\t上海市\t021\t\tlandline\t123\t\t\n",
+     0},
+    {"TsvPhoneSharedAreaCodeOneRecordPerCity",
+     {"--format=tsv", "phone", "0851-28888888"},
+     "",
+     "0851-28888888\tfound\t0851\t贵州省\t贵阳市\t0851\t\tlandline\t\t\t\n"
+     "0851-28888888\tfound\t0851\t贵州省\t遵义市\t0851\t\tlandline\t\t\t\n"
+     "0851-28888888\tfound\t0851\t贵州省\t安顺市\t0851\t\tlandline\t\t\t\n",
+     0},
+    {"TsvPhoneOtherKindWithCarrier",
+     {"--format=tsv", "phone", "10086"},
+     "",
+     "10086\tfound\t10086\t\t\t\t移动\tservice\t\t\t\n",
      0},
     {"JsonCity",
      {"--format=json", "city", "10"},
@@ -137,14 +154,15 @@ const CommandCase kCommandCases[] = {
      {"--format=JSON", "phone", "+86 186-0000-0000"},
      "",
      R"({"query":"+86 186-0000-0000","status":"found","key":"1860000","province":"北京市",)"
-     R"("city":"北京市","area_code":"010","carrier":"联通","message":""})"
+     R"("city":"北京市","area_code":"010","carrier":"联通","type":"mobile","extension":"",)"
+     R"("note":"","message":""})"
      "\n",
      0},
     {"JsonInvalidWithReason",
      {"--format=json", "phone", "abc"},
      "",
      R"({"query":"abc","status":"invalid","key":"","province":"","city":"","area_code":"",)"
-     R"("carrier":"","message":"不正确的电话号码：不能含“a”"})"
+     R"("carrier":"","type":"","extension":"","note":"","message":"不正确的电话号码：不能含“a”"})"
      "\n",
      1},
     {"JsonEscapesQuoteAndControl",
@@ -168,8 +186,8 @@ const CommandCase kCommandCases[] = {
     {"BatchAnyNotFoundIsOne",
      {"--batch", "phone"},
      "13800138000\n1990000",
-     "13800138000\tfound\t1380013\t北京市\t北京市\t010\t移动\t\n"
-     "1990000\tnotfound\t\t\t\t\t\t未找到指定的手机号段\n",
+     "13800138000\tfound\t1380013\t北京市\t北京市\t010\t移动\tmobile\t\t\t\n"
+     "1990000\tnotfound\t\t\t\t\t\tmobile\t\t\t未找到指定的手机号段\n",
      1},
     {"BatchByteOrderMarkSkipped",
      {"--batch", "--format=json", "country"},
@@ -267,8 +285,8 @@ TEST(QuenloFind, LongBatchAnswersAlike) {
     std::string input, expected;
     for (int i = 0; i < 1500; ++i) {
         input += "13800138000\n0755-22345678\n";
-        expected += "13800138000\tfound\t1380013\t北京市\t北京市\t010\t移动\t\n"
-                    "0755-22345678\tfound\t0755\t广东省\t深圳市\t0755\t\t\n";
+        expected += "13800138000\tfound\t1380013\t北京市\t北京市\t010\t移动\tmobile\t\t\t\n"
+                    "0755-22345678\tfound\t0755\t广东省\t深圳市\t0755\t\tlandline\t\t\t\n";
     }
     const Outcome outcome = RunTool({"--batch", "phone"}, input);
     EXPECT_EQ(outcome.status, 0);
