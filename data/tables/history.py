@@ -13,7 +13,8 @@ ascending code order and, within a code, oldest first. Fields, separated by TAB:
                   name; empty for a province and for a county without a parent prefecture
     name          the run's own name
     successors    the codes that took over the run's area, each "YEAR CODE names" (names as in
-                  the today field), joined by ";"; a renamed code lists itself under its next name
+                  the today field), joined by ";"; a code renamed, or moved to another parent,
+                  lists itself under its next name
     today         on a code's latest run only (empty on the others): while in use, "CODE names"
                   of the code itself; otherwise the codes in use today that cover its area, each
                   "CODE names", joined by ";" (empty if the sources name none)
@@ -21,8 +22,8 @@ ascending code order and, within a code, oldest first. Fields, separated by TAB:
 "names" are the province, prefecture and county of a code's latest run, those that are not
 empty, joined by spaces: "341502 安徽省 六安市 金安区", "110101 北京市 东城区".
 
-Runs come from divisions-history.csv; parents and successors from divisions-successors.csv,
-whose runs split where the parent changes (the latest such split gives the parent). The change
+Runs come from divisions-history.csv, cut where the parent changed; parents and successors
+from divisions-successors.csv, whose runs split there. The change
 of 2025 in that file's future (500105 and 500112 into 500157) is read from the history's rows
 of the 2024-2025 diff. Grouping and GB/NBS-only codes come from divisions-supplement.csv, with
 the years of the editions that list them; their parents are named from the history.
@@ -64,30 +65,58 @@ class Run:
 
 
 def history_runs():
-    return [Run(row["code"], row["name"], row["level"], int(row["first_year"]),
-                end_of(row["last_year"]))
-            for row in read_csv("idcard/divisions-history.csv")]
+    runs = []
+    for row in read_csv("idcard/divisions-history.csv"):
+        run = Run(row["code"], row["name"], row["level"], int(row["first_year"]),
+                  end_of(row["last_year"]))
+        run.source_late = LATE_DIFF in row["source"]
+        runs.append(run)
+    return runs
+
+
+def parent_of(run, row):
+    return "" if row["prefecture"] == DIRECT or run.level == "province" else row["prefecture"]
+
+
+def split_by_parent(run, parts):
+    """The run cut where its province or parent prefecture changed, each piece with the parts of
+    the summary that cover it."""
+    pieces = []
+    for row in parts:
+        names = (row["province"], parent_of(run, row))
+        if pieces and pieces[-1][0] == names:
+            pieces[-1][1].append(row)
+        else:
+            pieces.append((names, [row]))
+    runs = []
+    for i, ((province, prefecture), rows) in enumerate(pieces):
+        first = run.first if i == 0 else int(rows[0]["first_year"])
+        last = run.last if i + 1 == len(pieces) else end_of(rows[-1]["last_year"])
+        piece = Run(run.code, run.name, run.level, first, last)
+        piece.province, piece.prefecture, piece.source_late = province, prefecture, run.source_late
+        for row in rows:
+            for year, code in parse_successors(row["successors"], end_of(row["last_year"])):
+                # The summary marks a change of parent by the code itself, which the next piece
+                # answers (see attach_renames).
+                if not (code == run.code and year < last) and (year, code) not in piece.successors:
+                    piece.successors.append((year, code))
+        runs.append(piece)
+    return runs
 
 
 def attach_summary(runs):
-    """Parents and successors of each run from the source's own summary."""
+    """The runs with parents and successors from the source's own summary, cut where the parent
+    changed, so that a run is named as it was while in use."""
     summary = defaultdict(list)
     for row in read_csv("idcard/divisions-successors.csv"):
         summary[(row["code"], row["name"])].append(row)
+    named = []
     for run in runs:
         parts = sorted((row for row in summary[(run.code, run.name)]
                         if run.overlaps(int(row["first_year"]), end_of(row["last_year"]))),
                        key=lambda row: int(row["first_year"]))
-        if not parts:
-            continue
-        run.province = parts[-1]["province"]
-        parent = parts[-1]["prefecture"]
-        run.prefecture = "" if parent == DIRECT or run.level == "province" else parent
-        for row in parts:
-            for year, code in parse_successors(row["successors"], end_of(row["last_year"])):
-                # A split where only the parent changed lists the code itself.
-                if not (code == run.code and year < run.last) and (year, code) not in run.successors:
-                    run.successors.append((year, code))
+        named += split_by_parent(run, parts) if parts else [run]
+    return named
 
 
 def attach_late_change(runs):
@@ -161,10 +190,7 @@ def today_codes(by_code, code, seen=None):
 
 def all_runs():
     """Every run, by code and oldest first, with its parents and successors."""
-    runs = history_runs()
-    for run, row in zip(runs, read_csv("idcard/divisions-history.csv")):
-        run.source_late = LATE_DIFF in row["source"]
-    attach_summary(runs)
+    runs = attach_summary(history_runs())
     attach_late_change(runs)
     by_code = defaultdict(list)
     for run in sorted(runs, key=lambda run: (run.code, run.first)):

@@ -29,7 +29,15 @@ class Divisions(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.lines = shipped()
-        cls.runs = {(code, name, first, last) for code, first, last, _, _, _, name, _, _ in cls.lines}
+        # A run cut where its parent changed stands on several lines.
+        cls.runs = set()
+        joined = None
+        for code, first, last, _, _, _, name, _, _ in cls.lines:
+            if joined and joined[:2] == (code, name) and joined[3] == first:
+                cls.runs.discard(joined)
+                first = joined[2]
+            joined = (code, name, first, last)
+            cls.runs.add(joined)
 
     def test_lines_have_nine_fields_in_code_order(self):
         for line in self.lines:
@@ -49,8 +57,12 @@ class Divisions(unittest.TestCase):
             self.assertIn(run, self.runs)
 
     def test_nothing_else_is_shipped(self):
-        self.assertEqual(len(self.lines),
+        self.assertEqual(len(self.runs),
                          len(source("divisions-history.csv")) + len(source("divisions-supplement.csv")))
+
+    def test_a_run_is_named_with_the_parent_of_its_years(self):
+        self.assertIn(["420602", "1984", "2010", "c", "湖北省", "襄樊市", "襄城区",
+                       "2010 420602 湖北省 襄阳市 襄城区", ""], self.lines)
 
     def test_every_named_successor_is_listed(self):
         listed = {}  # a code may have stood under one name in two runs

@@ -54,6 +54,8 @@ const PlacingCase kPlacingCases[] = {
      1990, 2012, "370211 山东省 青岛市 黄岛区", ""},
     {"OneYearCode", "441282199311110012", RegionStatus::Historical, "广东省 肇庆市 罗定市", 1993,
      1994, "445381 广东省 云浮市 罗定市", ""},
+    {"ParentNamedInTheBirthYear", "420602199001010011", RegionStatus::Current,
+     "湖北省 襄樊市 襄城区", 1984, 0, "", ""},
     {"NamedInTheBirthYear", "420600198501010010", RegionStatus::Current, "湖北省 襄樊市 ", 1981, 0,
      "", ""},
     {"ChangedIn2025", "500105202001010018", RegionStatus::Historical, "重庆市  江北区", 1997, 2025,
