@@ -2,9 +2,9 @@
 
 #include "base/Exceptions.h"
 #include "base/Stream.h"
+#include "lookup/TabFields.h"
 
 #include <algorithm>
-#include <array>
 
 namespace quenlo {
 namespace {
@@ -14,18 +14,12 @@ void Require(bool condition) {
         throw EReadError();
 }
 
-// "area code TAB province TAB city TAB note"; TAB is never part of a GBK character.
+// "area code TAB province TAB city TAB note".
 PhoneRecord SplitRow(std::string_view line) {
-    std::array<std::string_view, 4> fields;
-    for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
-        const std::size_t tab = line.find('\t');
-        Require(tab != std::string_view::npos);
-        fields[i] = line.substr(0, tab);
-        line.remove_prefix(tab + 1);
-    }
-    Require(line.find('\t') == std::string_view::npos && !fields[0].empty());
-    fields.back() = line;
-    return {fields[0], fields[1], fields[2], {}, fields[3], 0};
+    const auto fields = SplitTabFields<4>(line);
+    Require(fields.has_value() && !(*fields)[0].empty());
+    const auto& [areaCode, province, city, note] = *fields;
+    return {areaCode, province, city, {}, note, 0};
 }
 
 struct ByAreaCode {

@@ -1,7 +1,8 @@
 #include "lookup/PhoneOverlay.h"
 
+#include "lookup/TabFields.h"
+
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <numeric>
 #include <optional>
@@ -29,19 +30,6 @@ bool IsAreaCode(std::string_view code) {
 std::int32_t SegmentOf(std::string_view key) {
     return std::accumulate(key.begin(), key.end(), std::int32_t{0},
                            [](std::int32_t value, char c) { return value * 10 + (c - '0'); });
-}
-
-// The TAB-separated fields of a line, or nothing where there are not kFields.
-std::optional<std::array<std::string_view, kFields>> Fields(std::string_view line) {
-    std::array<std::string_view, kFields> fields;
-    for (std::size_t i = 0; i < kFields; ++i) {
-        const std::size_t tab = line.find('\t');
-        if ((tab == std::string_view::npos) != (i + 1 == kFields))
-            return std::nullopt;
-        fields[i] = line.substr(0, tab);
-        line = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
-    }
-    return fields;
 }
 
 } // namespace
@@ -98,7 +86,7 @@ std::variant<PhoneOverlay, OverlayError> PhoneOverlay::Read(std::istream& in, co
 
 std::variant<PhoneOverlay::Entry, OverlayProblem>
 PhoneOverlay::ReadEntry(std::string_view line, std::size_t number, const ToGbk& toGbk) const {
-    const auto fields = Fields(line);
+    const auto fields = SplitTabFields<kFields>(line);
     if (!fields)
         return OverlayProblem::FieldCount;
     const auto& [kind, key, province, city, areaCode, carrier, note] = *fields;

@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/LittleEndian.h"
 #include "base/Stream.h"
+#include "lookup/TabFields.h"
 
 #include <array>
 
@@ -28,19 +29,12 @@ std::span<const std::byte> Take(std::span<const std::byte>& bytes, std::uint64_t
     return taken;
 }
 
-// "area code TAB province TAB city TAB carrier". TAB is never part of a GBK double-byte
-// character, so the split can look at single bytes.
+// "area code TAB province TAB city TAB carrier".
 PhoneRecord SplitRecord(std::string_view line) {
-    std::array<std::string_view, 4> fields;
-    for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
-        const std::size_t tab = line.find('\t');
-        Require(tab != std::string_view::npos);
-        fields[i] = line.substr(0, tab);
-        line.remove_prefix(tab + 1);
-    }
-    Require(line.find('\t') == std::string_view::npos);
-    fields.back() = line;
-    return {fields[0], fields[1], fields[2], fields[3], {}, 0};
+    const auto fields = SplitTabFields<4>(line);
+    Require(fields.has_value());
+    const auto& [areaCode, province, city, carrier] = *fields;
+    return {areaCode, province, city, carrier, {}, 0};
 }
 
 } // namespace
