@@ -22,9 +22,11 @@ bool IsSegment(std::string_view key) {
     return key.size() == 7 && key[0] == '1' && AllDigits(key);
 }
 
+// The plan's area codes: 010 and 02x have three digits, every other one four.
 bool IsAreaCode(std::string_view code) {
-    return (code.size() == 3 || code.size() == 4) && code[0] == '0' && code[1] != '0' &&
-           AllDigits(code);
+    if (code.size() < 3 || code[0] != '0' || code[1] == '0' || !AllDigits(code))
+        return false;
+    return code.size() == (code[1] == '1' || code[1] == '2' ? 3u : 4u);
 }
 
 std::int32_t SegmentOf(std::string_view key) {
@@ -46,7 +48,7 @@ std::string_view OverlayProblemText(OverlayProblem problem) {
     case OverlayProblem::BadSegment:
         return "a mobile key is seven digits starting with 1";
     case OverlayProblem::BadAreaCode:
-        return "an area code is 0 and two or three digits";
+        return "an area code is 010, 02x, or 0 and three digits";
     case OverlayProblem::RepeatedSegment:
         return "the segment has an entry on an earlier line";
     case OverlayProblem::NotGbk:

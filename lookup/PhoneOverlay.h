@@ -20,7 +20,7 @@ enum class OverlayProblem {
     FieldCount,      // not the header's seven fields
     UnknownKind,     // kind is neither "mobile" nor "landline"
     BadSegment,      // mobile key: not seven digits starting with 1
-    BadAreaCode,     // landline key or an area_code field: not 0 and 2 or 3 digits
+    BadAreaCode,     // landline key or an area_code field: not 010, 02x, or 0 and 3 digits
     RepeatedSegment, // a mobile key given on an earlier line
     NotGbk,          // text that is not UTF-8 or that GBK cannot hold
 };

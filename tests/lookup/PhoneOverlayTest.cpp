@@ -83,6 +83,8 @@ const BadLineCase kBadLines[] = {
      OverlayProblem::BadAreaCode},
     {"BadAreaCodeField", std::string(kHeader) + "mobile\t1380013\ta\tb\t755\t\t\n", 2,
      OverlayProblem::BadAreaCode},
+    {"AreaCodeOfTheWrongLength", std::string(kHeader) + "landline\t0200\ta\tb\t\t\t\n", 2,
+     OverlayProblem::BadAreaCode},
     {"RepeatedSegment",
      std::string(kHeader) + "mobile\t1380013\ta\tb\t\t\t\nmobile\t1380013\tc\td\t\t\t\n", 3,
      OverlayProblem::RepeatedSegment},
