@@ -40,8 +40,9 @@ def check_relations(debs):
     window_depends = names(field(debs["quenlo"], "Depends"))
     for needed in ["fonts-wqy-zenhei", "libqt6widgets6", "libqt6core6", "libc6"]:
         expect(needed in window_depends, f"quenlo's Depends lacks {needed}: {window_depends}")
-    expect("quenlo-find" in names(field(debs["quenlo"], "Recommends")),
-           "quenlo does not recommend quenlo-find")
+    recommends = names(field(debs["quenlo"], "Recommends"))
+    for wanted in ["quenlo-find", "qt6-translations-l10n"]:
+        expect(wanted in recommends, f"quenlo does not recommend {wanted}: {recommends}")
 
 
 def check_programs(debs, root):
