@@ -140,6 +140,10 @@ public:
     // Takes the character at `at` of `text` and returns the bytes it used, or 0 where the
     // character cannot stand there.
     std::size_t Take(std::string_view text, std::size_t at) {
+        if (text[at] >= '0' && text[at] <= '9') { // the common character, before the others
+            AddDigit(text[at]);
+            return 1;
+        }
         const std::string_view character = text.substr(at, CharacterWidth(text, at));
         if (const char digit = DigitOf(character)) {
             AddDigit(digit);
