@@ -26,6 +26,10 @@ struct LookupTables {
 // the state's Message; the command never raises an error. ListResults shows the outcome.
 FindState Find(std::string_view text, std::optional<LookupMode> mode, const LookupTables& tables);
 
+// `text` without the bytes <= 0x20 (spaces and control characters) at either end: what a
+// reverse search looks for.
+std::string_view TrimControlsAndSpaces(std::string_view text);
+
 // What a run of Find came to, read from its state before ListResults builds the heading.
 enum class FindOutcome {
     Found,    // the key's rows

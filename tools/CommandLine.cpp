@@ -44,6 +44,7 @@ struct Options {
     QCommandLineOption format{"format", {}, "FORMAT"};
     QCommandLineOption batch{"batch"};
     QCommandLineOption overlay{"overlay", {}, "FILE"};
+    QCommandLineOption header{"header"};
 };
 
 // MODE, TEXT and --format, once the options are known to ask for a query or a batch.
@@ -63,12 +64,17 @@ CommandLine ReadQuery(const QCommandLineParser& parser, const Options& options) 
         const QString name = parser.value(options.format);
         const std::optional<OutputFormat> format = FormatFromName(name.toStdString());
         if (!format)
-            return UsageError(QStringLiteral("unknown format %1; the formats are list, tsv, json")
-                                  .arg(Quoted(name)));
+            return UsageError(
+                QStringLiteral("unknown format %1; the formats are list, tsv, json, csv")
+                    .arg(Quoted(name)));
         line.Format = *format;
     }
     if (line.What == CommandLine::Action::Batch && line.Format == OutputFormat::List)
-        return UsageError("--batch writes tsv or json, not list");
+        return UsageError("--batch writes tsv, json or csv, not list");
+    if (parser.isSet(options.header) && line.Format != OutputFormat::Tsv &&
+        line.Format != OutputFormat::Csv)
+        return UsageError("--header goes with --format=tsv or csv");
+    line.Header = parser.isSet(options.header) || line.Format == OutputFormat::Csv;
     if (line.What == CommandLine::Action::Batch && words.size() > 1)
         return UsageError("--batch reads its queries from standard input, not after MODE");
     line.Text = words.mid(1).join(' ').toStdString();
@@ -85,7 +91,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.addOptions({options.help, options.version, options.versionInfo, options.format,
-                       options.batch, options.overlay});
+                       options.batch, options.overlay, options.header});
     if (!parser.parse(arguments))
         return UsageError(parser.errorText());
     if (parser.isSet(options.help))
@@ -98,7 +104,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (parser.isSet(options.versionInfo)) {
         if (parser.isSet(options.batch) || parser.isSet(options.format) ||
-            parser.isSet(options.overlay) || !parser.positionalArguments().isEmpty())
+            parser.isSet(options.overlay) || parser.isSet(options.header) ||
+            !parser.positionalArguments().isEmpty())
             return UsageError("--version-info takes a FILE and nothing else");
         CommandLine line = Asking(CommandLine::Action::VersionInfo);
         // A file name is bytes, which need not be UTF-8.

@@ -15,6 +15,7 @@ struct CommandLine {
     Action What = Action::UsageError;
     OutputFormat Format = OutputFormat::List; // Query and Batch
     QueryKind Kind = QueryKind::None;         // Query and Batch
+    bool Header = false;                      // Query and Batch: a header row first (csv always)
     std::string Text;                         // Query: the words after MODE joined by spaces
     std::string File;                         // VersionInfo
     std::string Overlay;                      // Query, Batch and Version: --overlay=FILE, or empty
@@ -23,7 +24,7 @@ struct CommandLine {
 
 // Reads the arguments after the program name (UTF-8) the way QCommandLineParser does: options
 // may come before MODE, "--" ends them, and every word after MODE is text even when it starts
-// with "-". Without --format a query writes list and a batch tsv.
+// with "-". Without --format a query writes list and a batch tsv. --header is for tsv and csv.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 } // namespace quenlo

@@ -11,11 +11,14 @@
 #include "tools/OwnVersion.h"
 #include "tools/QueryRunner.h"
 #include "tools/RecordWriter.h"
+#include "tools/StopSignal.h"
 #include "tools/TerminalText.h"
 #include "tools/VersionInfoCommand.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <new>
 #include <variant>
 
 namespace quenlo {
@@ -36,6 +39,8 @@ int RunQuery(const QueryRunner& runner, const CommandLine& line, std::ostream& o
         return listed ? 0 : 1;
     }
     RecordWriter writer(line.Format, line.Kind, out, codec);
+    if (line.Header)
+        writer.WriteHeader();
     if (!supported) {
         writer.Write(line.Text, QueryRunner::UnsupportedText());
         return 1;
@@ -63,7 +68,7 @@ int RunLookup(const CommandLine& line, std::istream& in, std::ostream& out, std:
     try {
         const QueryRunner runner(line.Kind, std::move(std::get<PhoneOverlay>(overlay)));
         if (line.What == CommandLine::Action::Batch)
-            return RunBatch(runner, line.Kind, line.Format, in, out, err);
+            return RunBatch(runner, line, in, out, err);
         return RunQuery(runner, line, out);
     } catch (const Exception& e) {
         err << "quenlo-find: " << GbkToUtf8(e.Message()) << ".\n";
@@ -116,20 +121,41 @@ int RunCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
     return 2;
 }
 
-} // namespace
-
-int RunQuenloFind(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                  std::ostream& err) {
-    errno = 0;
-    const int status = RunCommand(args, in, out, err);
-    out.flush();
-    if (out)
-        return status;
+// A reader that went away (a closed pipe) ends the run quietly, as it ends grep; any other
+// failed write is a failure.
+int WriteFailure(std::ostream& err) {
+    if (errno == EPIPE)
+        return StatusOfSignal(SIGPIPE);
     err << "quenlo-find: cannot write the output";
     if (errno != 0)
         err << ": " << std::strerror(errno);
     err << '\n';
     return 2;
+}
+
+} // namespace
+
+int RunQuenloFind(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
+    errno = 0;
+    int status = 2;
+    std::string failure;
+    try {
+        status = RunCommand(args, in, out, err);
+    } catch (const std::bad_alloc&) {
+        failure = "out of memory";
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    // Whatever ended the run, the records made so far go out first.
+    out.flush();
+    if (!out)
+        return WriteFailure(err);
+    if (!failure.empty()) {
+        err << "quenlo-find: " << failure << '\n';
+        return 2;
+    }
+    return StopSignal() != 0 ? StatusOfSignal(StopSignal()) : status;
 }
 
 } // namespace quenlo

@@ -19,7 +19,22 @@ void RecordWriter::Write(std::string_view query, const Record& record) {
     for (std::size_t i = 0; i < parts.size(); ++i)
         AppendField(parts[i], codec_.ToUtf8(record.Parts[i]));
     AppendField("message", codec_.ToUtf8(record.Message));
-    line_ += format_ == OutputFormat::Json ? "}\n" : "\n";
+    EndLine();
+}
+
+void RecordWriter::WriteHeader() {
+    line_.clear();
+    fields_ = 0;
+    for (const std::string_view name : {"query", "status", "key"})
+        AppendField(name, name);
+    for (const std::string_view name : PartNamesOf(kind_))
+        AppendField(name, name);
+    AppendField("message", "message");
+    EndLine();
+}
+
+void RecordWriter::EndLine() {
+    line_ += format_ == OutputFormat::Json ? "}\n" : format_ == OutputFormat::Csv ? "\r\n" : "\n";
     out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
@@ -30,6 +45,10 @@ void RecordWriter::AppendField(std::string_view name, std::string_view utf8) {
         AppendJsonString(line_, name);
         line_ += ':';
         AppendJsonString(line_, utf8);
+    } else if (format_ == OutputFormat::Csv) {
+        if (!first)
+            line_ += ',';
+        AppendCsvField(line_, utf8);
     } else {
         if (!first)
             line_ += '\t';

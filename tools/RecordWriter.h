@@ -18,14 +18,19 @@ class LineList;
 //
 //   tsv    10<TAB>found<TAB>010<TAB>北京市<TAB><TAB>
 //   json   {"query":"10","status":"found","key":"010","province":"北京市","city":"","message":""}
+//   csv    10,found,010,北京市,,<CR LF>
 class RecordWriter {
 public:
     RecordWriter(OutputFormat format, QueryKind kind, std::ostream& out, TerminalCodec& codec);
 
     void Write(std::string_view query, const Record& record);
 
+    // The names of the fields as a record of their own (tsv and csv): query<TAB>status<TAB>key...
+    void WriteHeader();
+
 private:
     void AppendField(std::string_view name, std::string_view utf8);
+    void EndLine();
 
     OutputFormat format_;
     QueryKind kind_;

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace quenlo {
+
+// SIGTERM, SIGINT and SIGHUP ask quenlo-find to stop at a record boundary rather than die in
+// the middle of one: the handler only notes the signal, and the batch looks at the note between
+// lines. The handlers do not restart an interrupted read, so a batch waiting for input stops too.
+void CatchStopSignals();
+
+// The last stop signal caught, or 0.
+int StopSignal();
+
+// The exit status a shell expects of a run ended by `signal`: 128 + its number.
+inline int StatusOfSignal(int signal) {
+    return 128 + signal;
+}
+
+} // namespace quenlo
