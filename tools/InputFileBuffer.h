@@ -6,8 +6,8 @@
 namespace quenlo {
 
 // Reads a file descriptor with read(2), as much as one call gives, up to a buffer at a time.
-// A read interrupted by a stop signal (StopSignal) ends the input; a failed read throws
-// std::system_error with its errno, so that the reader can name the cause.
+// A stop signal (StopSignal) before or while it waits for input ends the input; a failed read
+// throws std::system_error with its errno, so that the reader can name the cause.
 class InputFileBuffer : public std::streambuf {
 public:
     explicit InputFileBuffer(int fd) : fd_(fd) {}

@@ -23,7 +23,8 @@ std::string GbkToUtf8(std::string_view gbk) {
 }
 
 TerminalCodec::TerminalCodec()
-    : utf8Decoder_(QStringDecoder::Utf8, QStringConverter::Flag::Stateless) {}
+    : utf8Decoder_(QStringDecoder::Utf8,
+                   QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom) {}
 
 bool TerminalCodec::ToGbk(std::string_view utf8, std::string& gbk) {
     if (IsAscii(utf8)) {

@@ -26,7 +26,8 @@ public:
     // The UTF-8 form of GBK text; a view of `gbk` itself or of the kept form.
     std::string_view ToUtf8(std::string_view gbk);
 
-    // `bytes` with every sequence that is not UTF-8 replaced by U+FFFD.
+    // `bytes` with every sequence that is not UTF-8 replaced by U+FFFD. A byte-order mark is a
+    // character like any other here: kept, and not one GBK can hold.
     std::string ValidUtf8(std::string_view bytes);
 
 private:

@@ -197,7 +197,68 @@ const CommandCase kCommandCases[] = {
      "\n",
      0},
     {"BatchEmptyInput", {"--batch", "city"}, "", "", 0},
-    {"BatchEmptyLineIsAQuery", {"--batch", "none"}, "\n", "\tnotfound\t\t\n", 1},
+    // Every line gives at least one record: a blank line one invalid record, never a table.
+    {"BatchEmptyLineIsInvalid", {"--batch", "none"}, "\n", "\tinvalid\t\t输入内容为空\n", 1},
+    {"BatchBlankLineListsNoTable",
+     {"--batch", "idcard"},
+     " \t\r\n",
+     " \\t\tinvalid\t\t\t\t\t输入内容为空\n",
+     1},
+    // A mark at the start of any line is not looked up; the record echoes the line as it was,
+    // but for the file's own mark before the first line.
+    {"BatchByteOrderMarkOfEveryLineEchoed",
+     {"--batch", "country"},
+     "\xEF\xBB\xBF"
+     "86\n\xEF\xBB\xBF"
+     "86\n",
+     "86\tfound\t0086\t中华人民共和国\t\n\xEF\xBB\xBF"
+     "86\tfound\t0086\t中华人民共和国\t\n",
+     0},
+    {"BatchUtf16LittleEndian",
+     {"--batch", "city"},
+     std::string("\xFF\xFE"
+                 "1\0"
+                 "0\0\r\0\n\0\x17\x53\xAC\x4E",
+                 14),
+     "10\tfound\t010\t北京市\t\t\n北京\tsearch\t010\t北京市\t\t\n",
+     0},
+    {"BatchUtf16BigEndian",
+     {"--batch", "city"},
+     std::string("\xFE\xFF\0"
+                 "1\0"
+                 "0",
+                 6),
+     "10\tfound\t010\t北京市\t\t\n",
+     0},
+    {"BatchTsvHeader",
+     {"--batch", "--header", "country"},
+     "86\n",
+     "query\tstatus\tkey\tcountry\tmessage\n86\tfound\t0086\t中华人民共和国\t\n",
+     0},
+    // csv: a header row, CR LF, quotes where RFC 4180 needs them, formulas kept from spreadsheets.
+    {"CsvQuotesFormulaStart",
+     {"--format=csv", "phone", "+86 138 0013 8000"},
+     "",
+     "query,status,key,province,city,area_code,carrier,message\r\n"
+     "\"'+86 138 0013 8000\",found,1380013,北京,北京,010,移动,\r\n",
+     0},
+    {"CsvQuotesCommaAndQuote",
+     {"--batch", "--format=csv", "none"},
+     "a,\"b\"\n",
+     "query,status,key,message\r\n\"a,\"\"b\"\"\",notfound,,\r\n",
+     1},
+    // C1 controls and the line and paragraph separators are escaped like the other controls.
+    {"TsvEscapesQuoteC1AndSeparators",
+     {"--format=tsv", "none", "\"\xC2\x9B\xE2\x80\xA8\xE2\x80\xA9"},
+     "",
+     "\\\"\\x9b\\u2028\\u2029\tinvalid\t\t输入内容含有无法查询的字符\n",
+     1},
+    {"JsonEscapesC1AndSeparators",
+     {"--format=json", "none", "\xC2\x85\xE2\x80\xA8"},
+     "",
+     R"({"query":"\u0085\u2028","status":"invalid","key":"","message":"输入内容含有无法查询的字符"})"
+     "\n",
+     1},
 };
 
 class QuenloFindCommand : public testing::TestWithParam<CommandCase> {};
@@ -230,7 +291,8 @@ const UsageCase kUsageCases[] = {
      "unknown mode 'town'; the modes are mobile, city, country, postcode, idcard, none, phone"},
     {"UnknownOption", {"--bogus", "city"}, "Unknown option 'bogus'."},
     {"UnknownFormat", {"--format=xml", "city", "10"}, "unknown format 'xml'"},
-    {"BatchAsList", {"--batch", "--format=list", "city"}, "--batch writes tsv or json"},
+    {"BatchAsList", {"--batch", "--format=list", "city"}, "--batch writes tsv, json or csv"},
+    {"HeaderWithJson", {"--header", "--format=json", "city", "10"}, "--header goes with"},
     {"BatchWithText", {"--batch", "city", "10"}, "--batch reads its queries from standard input"},
     {"VersionInfoWithMode", {"--version-info", "x", "city"}, "--version-info takes a FILE"},
 };
@@ -270,6 +332,93 @@ TEST(QuenloFind, BatchNotesEachLineItCannotReadAndGoesOn) {
     EXPECT_EQ(outcome.err, "quenlo-find: line 2: not UTF-8 text that GBK can hold; written as "
                            "invalid\nquenlo-find: line 3: not UTF-8 text that GBK can hold; "
                            "written as invalid\n");
+}
+
+// Past the first few, refused lines are only counted, so that a file of them does not flood
+// standard error; the refused record echoes the line's own byte-order mark as a found one does.
+TEST(QuenloFind, BatchNotesTheFirstFewRefusedLinesThenCounts) {
+    std::string input = "\xEF\xBB\xBF\xEF\xBB\xBF😀\n",
+                expected = "\xEF\xBB\xBF😀\tinvalid\t\t\t\t输入内容含有无法查询的字符\n";
+    for (int i = 0; i < 7; ++i) {
+        input += "😀\n";
+        expected += "😀\tinvalid\t\t\t\t输入内容含有无法查询的字符\n";
+    }
+    const Outcome outcome = RunTool({"--batch", "city"}, input);
+    EXPECT_EQ(outcome.out, expected);
+    std::string notes;
+    for (int line = 1; line <= 5; ++line)
+        notes += "quenlo-find: line " + std::to_string(line) +
+                 ": not UTF-8 text that GBK can hold; written as invalid\n";
+    EXPECT_EQ(outcome.err,
+              notes + "quenlo-find: 3 more lines written as invalid, not noted one by one\n");
+}
+
+// A line is held up to 65536 bytes, its line end not counted; a longer one is read past and
+// answered with one invalid record that echoes its start.
+struct LongLineCase {
+    const char* name;
+    std::size_t digits;
+    const char* lineEnd;
+    bool cut;
+};
+
+void PrintTo(const LongLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const LongLineCase kLongLineCases[] = {
+    {"AtTheLimitWithCrLf", 65536, "\r\n", false},
+    {"AtTheLimitWithoutLineEnd", 65536, "", false},
+    {"OneByteOver", 65537, "\n", true},
+    {"FarOverWithoutLineEnd", 3 << 20, "", true},
+};
+
+class QuenloFindLongLine : public testing::TestWithParam<LongLineCase> {};
+
+TEST_P(QuenloFindLongLine, IsCutOnlyPastTheLimit) {
+    const LongLineCase& c = GetParam();
+    const std::string line(c.digits, '1');
+    const Outcome outcome = RunTool({"--batch", "none"}, "10\n" + line + c.lineEnd);
+    const std::string echo = c.cut ? line.substr(0, 64) + "…" : line;
+    const std::string message = c.cut ? "输入行长于65536字节" : "";
+    EXPECT_EQ(outcome.out, "10\tnotfound\t\t\n" + echo + "\t" + (c.cut ? "invalid" : "notfound") +
+                               "\t\t" + message + "\n");
+    EXPECT_EQ(outcome.err.empty(), !c.cut) << outcome.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuenloFindLongLine, testing::ValuesIn(kLongLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Input that fails after its first lines: by running out of memory, or by a failed read.
+class FailingInput : public std::streambuf {
+public:
+    FailingInput(std::string lines, std::exception_ptr failure)
+        : lines_(std::move(lines)), failure_(std::move(failure)) {
+        setg(lines_.data(), lines_.data(), lines_.data() + lines_.size());
+    }
+
+protected:
+    int_type underflow() override { std::rethrow_exception(failure_); }
+
+private:
+    std::string lines_;
+    std::exception_ptr failure_;
+};
+
+TEST(QuenloFind, BatchThatFailsKeepsItsRecordsAndNamesTheCause) {
+    const std::pair<std::exception_ptr, std::string> failures[] = {
+        {std::make_exception_ptr(std::bad_alloc()), "quenlo-find: out of memory\n"},
+        {std::make_exception_ptr(std::system_error(EIO, std::generic_category())),
+         "quenlo-find: cannot read standard input: Input/output error\n"},
+    };
+    for (const auto& [failure, message] : failures) {
+        FailingInput input("10\n20\n", failure);
+        std::istream in(&input);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunQuenloFind({"--batch", "city"}, in, out, err), 2);
+        EXPECT_EQ(out.str(), "10\tfound\t010\t北京市\t\t\n20\tfound\t020\t广东省\t广州市\t\n");
+        EXPECT_EQ(err.str(), message);
+    }
 }
 
 TEST(QuenloFind, BatchReadsEachLineAfreshAfterARefusedOne) {
@@ -328,10 +477,13 @@ TEST(QuenloFind, FailedWriteEndsTheRunWithTwo) {
 TEST(QuenloFind, BatchStopsAtTheFirstFailedWrite) {
     FailingBuffer buffer;
     std::ostream out(&buffer);
-    std::istringstream in("10\n20\n");
+    std::string input;
+    for (int i = 0; i < 100000; ++i)
+        input += "10\n";
+    std::istringstream in(input);
     std::ostringstream err;
     EXPECT_EQ(RunQuenloFind({"--batch", "city"}, in, out, err), 2);
-    EXPECT_EQ(in.tellg(), 3);
+    EXPECT_LT(in.tellg(), 100000) << "read one chunk, not the whole input";
 }
 
 } // namespace
