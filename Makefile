@@ -75,7 +75,8 @@ package-clean-root: dist
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DQUENLO_FUZZ=ON -DQUENLO_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_version_reader fuzz_form_parser fuzz_table fuzz_id
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_version_reader fuzz_form_parser fuzz_table fuzz_id \
+	  fuzz_phone fuzz_batch
 	scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:

@@ -3,8 +3,9 @@
 namespace quenlo {
 
 std::string_view HelpText() {
-    return R"(Usage: quenlo-find [--format=list|tsv|json] [--overlay=FILE] MODE [TEXT...]
-  or:  quenlo-find --batch [--format=tsv|json] [--overlay=FILE] MODE
+    return R"(Usage: quenlo-find [--format=list|tsv|json|csv] [--header] [--overlay=FILE]
+                   MODE [TEXT...]
+  or:  quenlo-find --batch [--format=tsv|json|csv] [--header] [--overlay=FILE] MODE
   or:  quenlo-find --version-info FILE
 Look up Chinese codes (mobile segments, area codes, dialling codes, postcodes,
 ID-card regions, phone numbers) in the tables built into Quenlo, and write the
@@ -36,9 +37,11 @@ Options:
   --format=FORMAT      list: the lines of Quenlo's result list (the default for
                        one query); tsv: one record per line, fields separated by
                        TAB (the default for --batch); json: one JSON object per
-                       line (JSON Lines)
-  --batch              read one query per line from standard input (UTF-8, LF or
-                       CR LF) and write the records of each, in order
+                       line (JSON Lines); csv: comma-separated values (RFC 4180,
+                       CR LF) under a header row
+  --header             tsv: write the names of the fields as a first line
+  --batch              read one query per line from standard input and write
+                       the records of each, in order (see Batches below)
   --overlay=FILE       phone: entries that add to or override the tables (see
                        below); default $XDG_DATA_HOME/quenlo/overlay.tsv where
                        it exists
@@ -66,11 +69,28 @@ Records (tsv and json):
   empty fields and the reason, if any, in message. A key or a search gives one
   record per row; an empty text searches for everything.
 
-Control characters of the query stay on one line: tsv and list write TAB, LF
-and CR as \t, \n, \r and the others as \xHH; tsv writes a backslash as \\;
-json escapes as JSON does. In a batch, a line that is not UTF-8 or holds a
-character that GBK cannot hold gives an invalid record, and its number is
-reported on standard error.
+Control characters of the query (C0, DEL, C1 U+0080-U+009F) and the line and
+paragraph separators U+2028, U+2029 stay on one line and away from the
+terminal: tsv and list write TAB, LF and CR as \t, \n, \r, the others as \xHH
+(U+0085 as \x85) and \u2028, \u2029; tsv also writes a backslash as \\ and a
+double quote as \"; json escapes as JSON does, these too (\u0085). csv quotes
+a field that holds a comma, a quote, CR or LF, and writes a field that starts
+with =, +, -, @, TAB or CR after a single quote, so that a spreadsheet does
+not run it as a formula.
+
+Batches:
+  Standard input is UTF-8, or UTF-16 when it starts with a UTF-16 byte-order
+  mark (as spreadsheets export "Unicode text"); lines end with LF or CR LF.
+  Every line gives at least one record, whose query is the line as it was. A
+  byte-order mark at the start of a line is not looked up but is echoed, except
+  the file's own before the first line. These lines give one invalid record:
+  a blank line (spaces and control characters only); a line that is not UTF-8
+  or holds a character that GBK cannot hold; a line longer than 65536 bytes,
+  which is read past, not held, and echoed as its first 64 bytes and an
+  ellipsis (U+2026). The last two are noted with their line numbers on
+  standard error, the first 5 of them, then a count. Records are written out
+  whenever the batch waits for input. SIGTERM, SIGINT and SIGHUP end a batch
+  between two records.
 
 Overlay (phone): a UTF-8 file of TAB-separated lines whose first line is the
 header kind, key, province, city, area_code, carrier, note. kind is mobile
@@ -82,8 +102,11 @@ ends with status 2.
 Exit status:
   0  a row was listed (--batch: for every query)
   1  nothing was listed, or the answer was a message (--batch: for any query)
-  2  a usage error, a table or file that cannot be read, or output that cannot
-     be written
+  2  a usage error, a table or file that cannot be read, output that cannot
+     be written, or no memory left; the records already made are written first
+  141  the reader of the output went away (a closed pipe, as in | head): the
+     run ends quietly, as a shell reports a program ended by SIGPIPE
+  128+N  the run was stopped by signal N (143 SIGTERM, 130 SIGINT, 129 SIGHUP)
 )";
 }
 
