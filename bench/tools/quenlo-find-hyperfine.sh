@@ -6,7 +6,9 @@
 #     tsv into /dev/null, against `cat` of the same file (the floor of moving the bytes);
 #   - --batch over 1,000,000 numbers in the forms address books and forms write them (labels,
 #     +86 in parentheses, full-width digits, dots, landlines, extensions, 400/95xxx numbers,
-#     trailing TABs; most valid), against `cat` of that file.
+#     trailing TABs; most valid), against `cat` of that file;
+#   - --batch over 1,000,000 lines that GBK cannot hold (refused, each an invalid record and a
+#     note) against 1,000,000 found numbers, notes to a file: a refused line should cost no more.
 # With BEFORE=path/to/an/older/quenlo-find the plain batch of that binary runs beside it.
 # hyperfine prints wall time (mean ± σ, range) and CPU time (User, System) for every command.
 #   bench/tools/quenlo-find-hyperfine.sh [build-folder] [rounds]
@@ -18,6 +20,9 @@ find=$build/tools/quenlo-find
 empty=$build/bench/empty_qtcore
 numbers=$build/bench/numbers-1000000.txt
 written=$build/bench/written-1000000.txt
+found=$build/bench/found-1000000.txt
+refused=$build/bench/refused-1000000.txt
+notes=$build/bench/notes.txt
 
 if [ ! -f "$numbers" ]; then
   python3 - "$numbers" <<'PY'
@@ -31,6 +36,8 @@ with open(sys.argv[1], "w") as out:
         out.write(number + "\n")
 PY
 fi
+[ -f "$found" ] || yes 13800138000 | head -n 1000000 > "$found"
+[ -f "$refused" ] || yes $'\U0001F600' | head -n 1000000 > "$refused"
 
 if [ ! -f "$written" ]; then
   python3 - "$written" <<'PY'
@@ -55,30 +62,34 @@ with open(sys.argv[1], "w", encoding="utf-8") as out:
 PY
 fi
 
+# hyperfine OPTIONS... -- COMMANDS...: the commands in the order given in odd rounds, reversed
+# in even ones.
+alternating() {
+  local options=() commands=()
+  while [ "$1" != "--" ]; do options+=("$1"); shift; done
+  shift
+  if [ $((round % 2)) -eq 1 ]; then
+    commands=("$@")
+  else
+    for command in "$@"; do commands=("$command" "${commands[@]}"); done
+  fi
+  hyperfine "${options[@]}" "${commands[@]}"
+}
+
 for round in $(seq "$rounds"); do
   echo "== round $round: single query against the start-up floor"
-  if [ $((round % 2)) -eq 1 ]; then
-    hyperfine -N --warmup 5 --runs 100 "$empty" "$find city 10" "$find phone 13800138000"
-  else
-    hyperfine -N --warmup 5 --runs 100 "$find phone 13800138000" "$find city 10" "$empty"
-  fi
+  alternating -N --warmup 5 --runs 100 -- "$empty" "$find city 10" "$find phone 13800138000"
   echo "== round $round: batch of 1,000,000 numbers"
-  batch="$find --batch --format=tsv phone < $numbers > /dev/null"
-  floor="cat $numbers > /dev/null"
-  commands=("$batch" "$floor")
+  commands=("$find --batch --format=tsv phone < $numbers > /dev/null" "cat $numbers > /dev/null")
   if [ -n "${BEFORE:-}" ]; then
     commands+=("$BEFORE --batch --format=tsv phone < $numbers > /dev/null")
   fi
-  if [ $((round % 2)) -eq 0 ]; then
-    commands=("${commands[@]:1}" "${commands[0]}")
-  fi
-  hyperfine -i --warmup 1 --runs 10 "${commands[@]}"
+  alternating -i --warmup 1 --runs 10 -- "${commands[@]}"
   echo "== round $round: batch of 1,000,000 numbers in written forms"
-  batch="$find --batch --format=tsv phone < $written > /dev/null"
-  floor="cat $written > /dev/null"
-  if [ $((round % 2)) -eq 1 ]; then
-    hyperfine -i --warmup 1 --runs 10 "$batch" "$floor"
-  else
-    hyperfine -i --warmup 1 --runs 10 "$floor" "$batch"
-  fi
+  alternating -i --warmup 1 --runs 10 -- \
+    "$find --batch --format=tsv phone < $written > /dev/null" "cat $written > /dev/null"
+  echo "== round $round: 1,000,000 refused lines against 1,000,000 found ones"
+  alternating -i --warmup 1 --runs 10 -- \
+    "$find --batch phone < $refused > /dev/null 2> $notes" \
+    "$find --batch phone < $found > /dev/null 2> $notes"
 done
