@@ -1,6 +1,7 @@
 #include "tools/BatchCommand.h"
 
 #include "lookup/FindCommand.h"
+#include "lookup/UnsupportedText.h"
 #include "tools/BatchLines.h"
 #include "tools/BatchNotes.h"
 #include "tools/CommandLine.h"
@@ -27,6 +28,9 @@ constexpr char kLongLineMessage[] = "\xCA\xE4\xC8\xEB\xD0\xD0\xB3\xA4\xD3\xDA"
                                     "65536"
                                     "\xD7\xD6\xBD\xDA";
 static_assert(BatchLines::kMaxLineBytes == 65536, "kLongLineMessage names the limit");
+
+constexpr std::string_view kUnsupportedNote =
+    "not UTF-8 text that GBK can hold; written as invalid";
 
 bool IsUtf8Continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -64,9 +68,15 @@ public:
             notes_.Note(number, "longer than 65536 bytes; written as invalid, its query cut");
             return Refuse(CutEcho(line, codec_), kLongLineMessage);
         }
-        if (!codec_.ToGbk(WithoutByteOrderMark(line), gbk_)) {
-            notes_.Note(number, "not UTF-8 text that GBK can hold; written as invalid");
-            return Refuse(codec_.ValidUtf8(line), QueryRunner::UnsupportedText().Message);
+        switch (codec_.ToGbk(WithoutByteOrderMark(line), gbk_)) {
+        case TerminalCodec::Conversion::Done:
+            break;
+        case TerminalCodec::Conversion::NotUtf8:
+            notes_.Note(number, kUnsupportedNote);
+            return Refuse(codec_.ValidUtf8(line), kUnsupportedTextMessage);
+        case TerminalCodec::Conversion::NotInGbk:
+            notes_.Note(number, kUnsupportedNote);
+            return Refuse(line, kUnsupportedTextMessage);
         }
         if (TrimControlsAndSpaces(gbk_).empty())
             return Refuse(line, kBlankLineMessage);

@@ -1,5 +1,8 @@
 #include "tools/Escapes.h"
 
+#include <array>
+#include <initializer_list>
+
 namespace quenlo {
 namespace {
 
@@ -20,9 +23,16 @@ Control ControlAt(const char* p, const char* end) {
     return {};
 }
 
-bool MayStartControl(unsigned char c) {
-    return c < 0x20 || c == 0x7F || c == 0xC2 || c == 0xE2;
-}
+// The bytes that may need an escape: the control characters' first bytes, the backslash and the
+// double quote. One look each, as most text needs none.
+constexpr std::array<bool, 256> kMayNeedEscape = [] {
+    std::array<bool, 256> may{};
+    for (std::size_t c = 0; c < 0x20; ++c)
+        may[c] = true;
+    for (const int c : {0x7F, 0xC2, 0xE2, int{'\\'}, int{'"'}})
+        may[static_cast<std::size_t>(c)] = true;
+    return may;
+}();
 
 void AppendHex(std::string& out, char32_t point, int digits) {
     constexpr std::string_view kDigits = "0123456789abcdef";
@@ -39,7 +49,7 @@ void AppendEscaped(std::string& out, std::string_view text, std::string_view spe
     const char* const end = plain + text.size();
     for (const char* p = plain; p != end;) {
         const auto c = static_cast<unsigned char>(*p);
-        if (!MayStartControl(c) && c != '\\' && c != '"') {
+        if (!kMayNeedEscape[c]) {
             ++p;
             continue;
         }
@@ -49,7 +59,7 @@ void AppendEscaped(std::string& out, std::string_view text, std::string_view spe
             ++p;
             continue;
         }
-        out.append(plain, p);
+        out.append(plain, static_cast<std::size_t>(p - plain));
         if (special)
             escapeSpecial(*p);
         else
@@ -57,53 +67,42 @@ void AppendEscaped(std::string& out, std::string_view text, std::string_view spe
         p += special ? 1 : control.Bytes;
         plain = p;
     }
-    out.append(plain, end);
-}
-
-// \t \n \r, \xHH up to U+00FF, \uHHHH above.
-void AppendTextControl(std::string& out, char32_t point) {
-    switch (point) {
-    case '\t':
-        out += "\\t";
-        return;
-    case '\n':
-        out += "\\n";
-        return;
-    case '\r':
-        out += "\\r";
-        return;
-    default:
-        out += point <= 0xFF ? "\\x" : "\\u";
-        AppendHex(out, point, point <= 0xFF ? 2 : 4);
-    }
-}
-
-void AppendJsonControl(std::string& out, char32_t point) {
-    switch (point) {
-    case '\b':
-        out += "\\b";
-        return;
-    case '\f':
-        out += "\\f";
-        return;
-    case '\t':
-        out += "\\t";
-        return;
-    case '\n':
-        out += "\\n";
-        return;
-    case '\r':
-        out += "\\r";
-        return;
-    default:
-        out += "\\u";
-        AppendHex(out, point, 4);
-    }
+    out.append(plain, static_cast<std::size_t>(end - plain));
 }
 
 void AppendBackslashed(std::string& out, char c) {
     out += '\\';
     out += c;
+}
+
+// The controls written as a backslash and a letter: pairs of the character and its letter.
+constexpr std::string_view kTextLetters = "\tt\nn\rr";
+constexpr std::string_view kJsonLetters = "\tt\nn\rr\bb\ff";
+
+bool AppendLetterEscape(std::string& out, char32_t point, std::string_view letters) {
+    for (std::size_t i = 0; i < letters.size(); i += 2) {
+        if (static_cast<unsigned char>(letters[i]) == point) {
+            AppendBackslashed(out, letters[i + 1]);
+            return true;
+        }
+    }
+    return false;
+}
+
+// \t \n \r, \xHH up to U+00FF, \uHHHH above.
+void AppendTextControl(std::string& out, char32_t point) {
+    if (AppendLetterEscape(out, point, kTextLetters))
+        return;
+    out += point <= 0xFF ? "\\x" : "\\u";
+    AppendHex(out, point, point <= 0xFF ? 2 : 4);
+}
+
+// \b \f \t \n \r, \uHHHH for the others.
+void AppendJsonControl(std::string& out, char32_t point) {
+    if (AppendLetterEscape(out, point, kJsonLetters))
+        return;
+    out += "\\u";
+    AppendHex(out, point, 4);
 }
 
 } // namespace

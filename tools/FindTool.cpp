@@ -27,7 +27,7 @@ namespace {
 int RunQuery(const QueryRunner& runner, const CommandLine& line, std::ostream& out) {
     TerminalCodec codec;
     std::string gbk;
-    const bool supported = codec.ToGbk(line.Text, gbk);
+    const bool supported = codec.ToGbk(line.Text, gbk) == TerminalCodec::Conversion::Done;
     if (line.Format == OutputFormat::List) {
         LineList lines;
         bool listed = false;

@@ -26,16 +26,18 @@ TerminalCodec::TerminalCodec()
     : utf8Decoder_(QStringDecoder::Utf8,
                    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom) {}
 
-bool TerminalCodec::ToGbk(std::string_view utf8, std::string& gbk) {
+TerminalCodec::Conversion TerminalCodec::ToGbk(std::string_view utf8, std::string& gbk) {
     if (IsAscii(utf8)) {
         gbk.assign(utf8);
-        return true;
+        return Conversion::Done;
     }
     utf8Decoder_.resetState();
     QString text = utf8Decoder_(BytesOf(utf8));
+    if (utf8Decoder_.hasError())
+        return Conversion::NotUtf8;
     // GBK has no no-break space; spreadsheets and web pages put it where a space is meant.
     text.replace(QChar(0x00A0), QLatin1Char(' '));
-    return !utf8Decoder_.hasError() && UnicodeToGbk(text, gbk);
+    return UnicodeToGbk(text, gbk) ? Conversion::Done : Conversion::NotInGbk;
 }
 
 std::string_view TerminalCodec::ToUtf8(std::string_view gbk) {

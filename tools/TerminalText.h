@@ -19,9 +19,12 @@ class TerminalCodec {
 public:
     TerminalCodec();
 
-    // False, leaving `gbk` as it was, when `utf8` is not valid UTF-8 or holds a character that
-    // GBK cannot. A no-break space (U+00A0) becomes a space.
-    bool ToGbk(std::string_view utf8, std::string& gbk);
+    enum class Conversion { Done, NotUtf8, NotInGbk };
+
+    // Converts `utf8` into `gbk`; when it is not valid UTF-8 or holds a character that GBK
+    // cannot hold, says which and leaves `gbk` as it was. A no-break space (U+00A0) becomes a
+    // space.
+    Conversion ToGbk(std::string_view utf8, std::string& gbk);
 
     // The UTF-8 form of GBK text; a view of `gbk` itself or of the kept form.
     std::string_view ToUtf8(std::string_view gbk);

@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace quenlo {
@@ -25,6 +26,10 @@ public:
 
     // The GBK bytes of `text`, or nothing when a character has no GBK form.
     std::optional<QByteArray> Encode(const QString& text) {
+        // GBK holds no character beyond U+FFFF; such text (emoji) is refused without the
+        // converter's slow way through its substitution.
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); }))
+            return std::nullopt;
         resetState();
         state.invalidChars = 0;
         QByteArray bytes = encode(text);
