@@ -1,5 +1,6 @@
 // quenlo-find --batch on any input, in every mode and format. The first byte picks the mode
-// (low bits) and the format; the rest is the batch's standard input. A batch gives what its
+// (byte % the number of modes) and the format (then % 3: tsv, json, csv); the rest is the
+// batch's standard input. A batch gives what its
 // lines give when run one at a time, and the query of every tsv record is its line.
 #include "tests/fuzz/FuzzCheck.h"
 #include "tools/BatchCommand.h"
@@ -24,10 +25,16 @@ using quenlo::OutputFormat;
 using quenlo::QueryKind;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t kKinds = 7;
+
+// How many kinds there are: KindNames() lists them all.
+std::size_t KindCount() {
+    static const std::size_t count =
+        static_cast<std::size_t>(std::ranges::count(quenlo::KindNames(), ',')) + 1;
+    return count;
+}
 
 const quenlo::QueryRunner& RunnerOf(QueryKind kind) {
-    static std::array<std::unique_ptr<quenlo::QueryRunner>, kKinds> runners;
+    static std::vector<std::unique_ptr<quenlo::QueryRunner>> runners(KindCount());
     auto& runner = runners[static_cast<std::size_t>(kind)];
     if (!runner)
         runner = std::make_unique<quenlo::QueryRunner>(kind);
@@ -141,8 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                    OutputFormat::Csv};
     quenlo::CommandLine command;
     command.What = quenlo::CommandLine::Action::Batch;
-    command.Kind = static_cast<QueryKind>(data[0] % kKinds);
-    command.Format = kFormats[(data[0] / kKinds) % kFormats.size()];
+    command.Kind = static_cast<QueryKind>(data[0] % KindCount());
+    command.Format = kFormats[(data[0] / KindCount()) % kFormats.size()];
     command.Header = command.Format == OutputFormat::Csv;
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
     // UTF-16 input is read as a whole; its lines are not the bytes between LFs.
