@@ -33,8 +33,9 @@ std::variant<PhoneOverlay, std::string> ReadOverlayFile(const std::string& path)
     if (!in)
         return path + ": " + (errno != 0 ? std::strerror(errno) : "cannot be opened");
     TerminalCodec codec;
-    auto read = PhoneOverlay::Read(
-        in, [&](std::string_view utf8, std::string& gbk) { return codec.ToGbk(utf8, gbk); });
+    auto read = PhoneOverlay::Read(in, [&](std::string_view utf8, std::string& gbk) {
+        return codec.ToGbk(utf8, gbk) == TerminalCodec::Conversion::Done;
+    });
     if (in.bad())
         return path + ": cannot be read";
     if (const OverlayError* error = std::get_if<OverlayError>(&read))
