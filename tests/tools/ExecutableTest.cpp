@@ -30,9 +30,10 @@ ProcessRun Shell(const QString& script, const QByteArray& input = {}) {
 TEST(QuenloFindExecutable, VersionComesFromItsOwnVersionResource) {
     const ProcessRun run = Shell("XDG_DATA_HOME=/nonexistent \"$0\" --version");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "quenlo-find 1.1.7.1404\n"
-                       "phone: 2025-02 (517,258 segments)\n"
-                       "landline: 2025-02 (321 area codes), 2011 City table (15 older area codes)\n");
+    EXPECT_EQ(run.out,
+              "quenlo-find 1.1.7.1404\n"
+              "phone: 2025-02 (517,258 segments)\n"
+              "landline: 2025-02 (321 area codes), 2011 City table (15 older area codes)\n");
 }
 
 struct RefusedOutputCase {
@@ -113,7 +114,8 @@ const StopCase kStopCases[] = {
 class QuenloFindStop : public testing::TestWithParam<StopCase> {};
 
 TEST_P(QuenloFindStop, EndsAtARecordBoundary) {
-    constexpr std::string_view kRecord = "13800138000\tfound\t1380013\t北京\t北京\t010\t移动\t\n";
+    constexpr std::string_view kRecord =
+        "13800138000\tfound\t1380013\t北京市\t北京市\t010\t移动\tmobile\t\t\t\n";
     QProcess process;
     process.start(QUENLO_FIND_EXECUTABLE, {"--batch", "phone"});
     ASSERT_TRUE(process.waitForStarted());

@@ -239,8 +239,8 @@ const CommandCase kCommandCases[] = {
     {"CsvQuotesFormulaStart",
      {"--format=csv", "phone", "+86 138 0013 8000"},
      "",
-     "query,status,key,province,city,area_code,carrier,message\r\n"
-     "\"'+86 138 0013 8000\",found,1380013,北京,北京,010,移动,\r\n",
+     "query,status,key,province,city,area_code,carrier,type,extension,note,message\r\n"
+     "\"'+86 138 0013 8000\",found,1380013,北京市,北京市,010,移动,mobile,,,\r\n",
      0},
     {"CsvQuotesCommaAndQuote",
      {"--batch", "--format=csv", "none"},
