@@ -50,9 +50,10 @@ Options:
   --version            print the version, and the data version of each phone
                        table, and exit
 
-Records (tsv and json):
+Records (tsv, json and csv):
   Every record holds the fields query, status, key, the mode's fields below,
-  and message, in this order (json: under these names).
+  and message, in this order (json: under these names; csv and tsv --header:
+  in a first line of these names).
     mobile    key (area code: 0991), province, city
     city      key (area code: 010), province, city
     country   key (dialling code: 0086), country
