@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
+
 namespace quenlo {
 namespace {
 
@@ -37,6 +39,15 @@ std::string RawValue(const std::vector<std::string>& args, std::string_view opti
     return value;
 }
 
+// A word with digits is not repeated: it may be an ID or phone number given without MODE, and
+// what a user looks up goes to the output alone.
+QString UnknownMode(const QString& word) {
+    const QString modes = QString::fromStdString(KindNames());
+    if (std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); }))
+        return QStringLiteral("MODE must come first; the modes are %1").arg(modes);
+    return QStringLiteral("unknown mode %1; the modes are %2").arg(Quoted(word), modes);
+}
+
 struct Options {
     QCommandLineOption help{{"h", "help"}};
     QCommandLineOption version{"version"};
@@ -45,6 +56,7 @@ struct Options {
     QCommandLineOption batch{"batch"};
     QCommandLineOption overlay{"overlay", {}, "FILE"};
     QCommandLineOption header{"header"};
+    QCommandLineOption on{"on", {}, "DATE"};
 };
 
 // MODE, TEXT and --format, once the options are known to ask for a query or a batch.
@@ -54,8 +66,7 @@ CommandLine ReadQuery(const QCommandLineParser& parser, const Options& options) 
         return UsageError("MODE is missing");
     const std::optional<QueryKind> kind = KindFromName(words.front().toStdString());
     if (!kind)
-        return UsageError(QStringLiteral("unknown mode %1; the modes are %2")
-                              .arg(Quoted(words.front()), QString::fromStdString(KindNames())));
+        return UsageError(UnknownMode(words.front()));
     CommandLine line = Asking(parser.isSet(options.batch) ? CommandLine::Action::Batch
                                                           : CommandLine::Action::Query);
     line.Kind = *kind;
@@ -68,6 +79,12 @@ CommandLine ReadQuery(const QCommandLineParser& parser, const Options& options) 
                 QStringLiteral("unknown format %1; the formats are list, tsv, json, csv")
                     .arg(Quoted(name)));
         line.Format = *format;
+    }
+    if (parser.isSet(options.on)) {
+        const QString date = parser.value(options.on);
+        line.On = ReadIsoDate(date.toStdString());
+        if (!line.On)
+            return UsageError("--on takes a day as YYYY-MM-DD"); // the value may be an ID number
     }
     if (line.What == CommandLine::Action::Batch && line.Format == OutputFormat::List)
         return UsageError("--batch writes tsv, json or csv, not list");
@@ -91,7 +108,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.addOptions({options.help, options.version, options.versionInfo, options.format,
-                       options.batch, options.overlay, options.header});
+                       options.batch, options.overlay, options.header, options.on});
     if (!parser.parse(arguments))
         return UsageError(parser.errorText());
     if (parser.isSet(options.help))
@@ -105,7 +122,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (parser.isSet(options.versionInfo)) {
         if (parser.isSet(options.batch) || parser.isSet(options.format) ||
             parser.isSet(options.overlay) || parser.isSet(options.header) ||
-            !parser.positionalArguments().isEmpty())
+            parser.isSet(options.on) || !parser.positionalArguments().isEmpty())
             return UsageError("--version-info takes a FILE and nothing else");
         CommandLine line = Asking(CommandLine::Action::VersionInfo);
         // A file name is bytes, which need not be UTF-8.

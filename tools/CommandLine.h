@@ -1,8 +1,10 @@
 #pragma once
 
+#include "lookup/CivilDate.h"
 #include "tools/OutputFormat.h"
 #include "tools/QueryKind.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ struct CommandLine {
     QueryKind Kind = QueryKind::None;         // Query and Batch
     bool Header = false;                      // Query and Batch: a header row first (csv always)
     std::string Text;                         // Query: the words after MODE joined by spaces
+    std::optional<CivilDate> On;              // Query and Batch: --on, the day taken as today
     std::string File;                         // VersionInfo
     std::string Overlay;                      // Query, Batch and Version: --overlay=FILE, or empty
     std::string Error;                        // UsageError: what is wrong, one line
@@ -25,6 +28,7 @@ struct CommandLine {
 // Reads the arguments after the program name (UTF-8) the way QCommandLineParser does: options
 // may come before MODE, "--" ends them, and every word after MODE is text even when it starts
 // with "-". Without --format a query writes list and a batch tsv. --header is for tsv and csv.
+// --on takes YYYY-MM-DD.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 } // namespace quenlo

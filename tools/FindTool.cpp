@@ -7,6 +7,7 @@
 #include "tools/BatchCommand.h"
 #include "tools/CommandLine.h"
 #include "tools/HelpText.h"
+#include "tools/LocalToday.h"
 #include "tools/OverlayFile.h"
 #include "tools/OwnVersion.h"
 #include "tools/QueryRunner.h"
@@ -66,7 +67,8 @@ int RunLookup(const CommandLine& line, std::istream& in, std::ostream& out, std:
         return 2;
     }
     try {
-        const QueryRunner runner(line.Kind, std::move(std::get<PhoneOverlay>(overlay)));
+        const QueryRunner runner(line.Kind, line.On.value_or(LocalToday()),
+                                 std::move(std::get<PhoneOverlay>(overlay)));
         if (line.What == CommandLine::Action::Batch)
             return RunBatch(runner, line, in, out, err);
         return RunQuery(runner, line, out);

@@ -4,12 +4,13 @@ namespace quenlo {
 
 std::string_view HelpText() {
     return R"(Usage: quenlo-find [--format=list|tsv|json|csv] [--header] [--overlay=FILE]
-                   MODE [TEXT...]
-  or:  quenlo-find --batch [--format=tsv|json|csv] [--header] [--overlay=FILE] MODE
+                   [--on=DATE] MODE [TEXT...]
+  or:  quenlo-find --batch [--format=tsv|json|csv] [--header] [--overlay=FILE]
+                   [--on=DATE] MODE
   or:  quenlo-find --version-info FILE
 Look up Chinese codes (mobile segments, area codes, dialling codes, postcodes,
-ID-card regions, phone numbers) in the tables built into Quenlo, and write the
-answer to standard output in UTF-8.
+ID-card regions, phone numbers, ID numbers, division codes since 1981) in the
+tables built into Quenlo, and write the answer to standard output in UTF-8.
 
 The words after MODE are joined with single spaces into TEXT; they are text
 even when they start with "-" (quenlo-find city -10 asks for "-10").
@@ -31,6 +32,14 @@ Modes (letter case is ignored):
             (手机, 电话, Tel, tel:), an extension (转123, ext 123, x123, #123).
             The carrier is the one the block was first given to: a number
             ported to another carrier cannot be told offline.
+  id        resident ID number: 18 characters (the last may be X) or the old
+            15 digits, spaces, dashes and full-width digits allowed -> checks
+            characters, length, birth date and check character, in this order,
+            and gives birth date, sex, age and the region of its first six
+            digits in any edition of the division codes since 1981; an unknown
+            or outdated region is noted, never a fault
+  region    six-digit division code -> every name it had since 1981, with its
+            years and successors; text: search the names of every edition
   none      no mode: lists nothing
 
 Options:
@@ -45,6 +54,8 @@ Options:
   --overlay=FILE       phone: entries that add to or override the tables (see
                        below); default $XDG_DATA_HOME/quenlo/overlay.tsv where
                        it exists
+  --on=DATE            id: take DATE (YYYY-MM-DD) as today, for the age and the
+                       latest birth date (default: today on the system clock)
   --version-info FILE  print the version information of an ELF or PE file
   -h, --help           print this help and exit
   --version            print the version, and the data version of each phone
@@ -64,11 +75,25 @@ Records (tsv, json and csv):
               (mobile, landline, tollfree, sharedcost, service, hotline,
               emergency, sms, iot, satellite), extension, note; an area code
               of several cities gives one record per city, the main one first
+    id        key (the 18-character number; a 15-digit one upgraded),
+              birth_date (YYYY-MM-DD), sex (male or female, in Chinese), age,
+              region_code, province, prefecture, county (as named in the birth
+              year), region_status
+              (current, historical or unknown), region_years (1981-1999;
+              2009- while in use), today (historical: the codes that cover its
+              area now, "CODE province prefecture county;..."; unknown: the
+              prefecture or province of its first digits), reason
+    region    key (the code), province, prefecture, county, first_year,
+              last_year (empty while in use), level (province, prefecture or
+              county), successors ("YEAR CODE names;...")
     none      key
   status is found (a row of the key), search (a row whose place or country
   holds the text), notfound or invalid; the last two come in one record with
   empty fields and the reason, if any, in message. A key or a search gives one
-  record per row; an empty text searches for everything.
+  record per row; an empty text searches for everything. id gives one record,
+  valid or invalid: an invalid number names its first failing part in reason
+  (chars, length, date, checksum) and message, with the fields read so far; a
+  valid one may carry a note on its region in message.
 
 Control characters of the query (C0, DEL, C1 U+0080-U+009F) and the line and
 paragraph separators U+2028, U+2029 stay on one line and away from the
@@ -101,7 +126,7 @@ A malformed line is named with its number on standard error, and the run
 ends with status 2.
 
 Exit status:
-  0  a row was listed (--batch: for every query)
+  0  a row was listed, or an ID number is valid (--batch: for every query)
   1  nothing was listed, or the answer was a message (--batch: for any query)
   2  a usage error, a table or file that cannot be read, output that cannot
      be written, or no memory left; the records already made are written first

@@ -13,6 +13,11 @@ constexpr std::array<std::string_view, 2> kProvincePlace{"province", "place"};
 constexpr std::array<std::string_view, 3> kRegion{"province", "prefecture", "county"};
 constexpr std::array<std::string_view, 7> kPhone{"province", "city",      "area_code", "carrier",
                                                  "type",     "extension", "note"};
+constexpr std::array<std::string_view, 11> kId{
+    "birth_date", "sex",           "age",          "region_code", "province", "prefecture",
+    "county",     "region_status", "region_years", "today",       "reason"};
+constexpr std::array<std::string_view, 7> kRegionHistory{
+    "province", "prefecture", "county", "first_year", "last_year", "level", "successors"};
 
 struct KindEntry {
     QueryKind Kind;
@@ -21,7 +26,7 @@ struct KindEntry {
     std::span<const std::string_view> Parts;
 };
 
-constexpr std::array<KindEntry, 7> kKinds{{
+constexpr std::array<KindEntry, 9> kKinds{{
     {QueryKind::Mobile, "mobile", LookupMode::Mobile, kProvinceCity},
     {QueryKind::City, "city", LookupMode::City, kProvinceCity},
     {QueryKind::Country, "country", LookupMode::Country, kCountry},
@@ -29,6 +34,8 @@ constexpr std::array<KindEntry, 7> kKinds{{
     {QueryKind::IDCard, "idcard", LookupMode::IDCard, kRegion},
     {QueryKind::None, "none", std::nullopt, {}},
     {QueryKind::Phone, "phone", std::nullopt, kPhone},
+    {QueryKind::Id, "id", std::nullopt, kId},
+    {QueryKind::Region, "region", std::nullopt, kRegionHistory},
 }};
 
 const KindEntry& EntryOf(QueryKind kind) {

@@ -1,11 +1,13 @@
 #include "tools/QueryRunner.h"
 
+#include "base/Stream.h"
 #include "lookup/LineList.h"
 #include "lookup/PhoneLookup.h"
 #include "lookup/ResultListing.h"
 #include "lookup/TableLoading.h"
 #include "lookup/UnsupportedText.h"
 #include "platform/core/Resources.h"
+#include "tools/IdQueries.h"
 
 namespace quenlo {
 namespace {
@@ -41,7 +43,8 @@ RecordStatus StatusOf(PhoneStatus status) {
 
 } // namespace
 
-QueryRunner::QueryRunner(QueryKind kind, PhoneOverlay overlay) : kind_(kind) {
+QueryRunner::QueryRunner(QueryKind kind, CivilDate today, PhoneOverlay overlay)
+    : kind_(kind), today_(today) {
     switch (kind) {
     case QueryKind::Mobile:
         LoadInfoTable(mobile_, "Mobile");
@@ -66,13 +69,26 @@ QueryRunner::QueryRunner(QueryKind kind, PhoneOverlay overlay) : kind_(kind) {
     case QueryKind::Phone:
         phone_ = PhoneTables(OpenInfoResource, std::move(overlay));
         break;
+    case QueryKind::Id:
+    case QueryKind::Region:
+        history_ = DivisionHistory(OpenInfoResource("Divisions"));
+        break;
     case QueryKind::None:
         break;
     }
 }
 
 bool QueryRunner::Records(std::string_view text, const RecordSink& sink) const {
-    return kind_ == QueryKind::Phone ? PhoneRecords(text, sink) : FindRecords(text, sink);
+    switch (kind_) {
+    case QueryKind::Phone:
+        return PhoneRecords(text, sink);
+    case QueryKind::Id:
+        return IdRecords(text, today_, history_, sink);
+    case QueryKind::Region:
+        return RegionRecords(text, history_, sink);
+    default:
+        return FindRecords(text, sink);
+    }
 }
 
 bool QueryRunner::FindRecords(std::string_view text, const RecordSink& sink) const {
@@ -117,6 +133,10 @@ bool QueryRunner::PhoneRecords(std::string_view text, const RecordSink& sink) co
 }
 
 bool QueryRunner::Lines(std::string_view text, LineSink& sink) const {
+    if (kind_ == QueryKind::Id)
+        return IdLines(text, today_, history_, sink);
+    if (kind_ == QueryKind::Region)
+        return RegionLines(text, history_, sink);
     if (kind_ == QueryKind::Phone) {
         const PhoneAnswer answer = LookUpPhone(text, phone_);
         ListPhoneAnswer(answer, sink);

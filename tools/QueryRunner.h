@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/LineSink.h"
+#include "lookup/CivilDate.h"
+#include "lookup/DivisionHistory.h"
 #include "lookup/FindCommand.h"
 #include "lookup/KeyedTextTable.h"
 #include "lookup/MobileSegmentTable.h"
@@ -8,19 +10,17 @@
 #include "tools/QueryKind.h"
 #include "tools/Record.h"
 
-#include <functional>
 #include <string_view>
 
 namespace quenlo {
-
-using RecordSink = std::function<void(const Record&)>;
 
 // Runs queries of one kind on the tables built into the program. Text is GBK.
 class QueryRunner {
 public:
     // Loads the tables the kind reads, the phone kind's with `overlay` over them; a table that
-    // cannot be loaded raises the platform's error.
-    explicit QueryRunner(QueryKind kind, PhoneOverlay overlay = {});
+    // cannot be loaded raises the platform's error. `today` is the day the id kind takes as
+    // today (for the age and the latest birth date).
+    QueryRunner(QueryKind kind, CivilDate today, PhoneOverlay overlay = {});
     QueryRunner(const QueryRunner&) = delete;
     QueryRunner& operator=(const QueryRunner&) = delete;
 
@@ -41,9 +41,11 @@ private:
     bool PhoneRecords(std::string_view text, const RecordSink& sink) const;
 
     QueryKind kind_;
+    CivilDate today_;
     KeyedTextTable country_, city_, postCode_, idCard_;
     MobileSegmentTable mobile_;
     PhoneTables phone_;
+    DivisionHistory history_;
     LookupTables tables_;
 };
 

@@ -10,6 +10,8 @@ std::string_view StatusWord(RecordStatus status) {
         return "search";
     case RecordStatus::NotFound:
         return "notfound";
+    case RecordStatus::Valid:
+        return "valid";
     case RecordStatus::Invalid:
         break;
     }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace quenlo {
 
 // Room for the fields of the kind with the most.
-inline constexpr std::size_t kMaxRecordParts = 8;
+inline constexpr std::size_t kMaxRecordParts = 16;
 using RecordParts = std::array<std::string_view, kMaxRecordParts>;
 
-enum class RecordStatus { Found, Search, NotFound, Invalid };
+enum class RecordStatus { Found, Search, NotFound, Invalid, Valid };
 
-// "found", "search", "notfound", "invalid".
+// "found", "search", "notfound", "invalid", "valid".
 std::string_view StatusWord(RecordStatus status);
 
 // One answer of a query for the machine-readable formats. Text is GBK.
@@ -23,6 +24,9 @@ struct Record {
     RecordParts Parts{};
     std::string_view Message; // why nothing was found; empty for rows
 };
+
+// Takes the records of a query, which are handed over one by one while the query runs.
+using RecordSink = std::function<void(const Record&)>;
 
 // Splits a table value into `count` parts at its first count - 1 spaces; the last part takes
 // the rest, and missing parts are empty. A space is never part of a GBK double-byte character.

@@ -196,6 +196,79 @@ const CommandCase kCommandCases[] = {
      R"({"query":"86","status":"found","key":"0086","country":"中华人民共和国","message":""})"
      "\n",
      0},
+    // id and region, on a fixed today; the numbers are made up, their check characters computed.
+    {"ListIdValid",
+     {"--on=2025-06-15", "id", "110105199001010010"},
+     "",
+     "\n 匹配内容如下：\n\n 110105199001010010 1990-01-01 男 35岁 110105 北京市 朝阳区（1981-）\n",
+     0},
+    {"TsvIdHistoricalBornAfter",
+     {"--format=tsv", "--on=2025-06-15", "id", "342401200103150023"},
+     "",
+     "342401200103150023\tvalid\t342401200103150023\t2001-03-15\t女\t24\t342401\t安徽省\t"
+     "六安地区\t六安市\thistorical\t1981-1999\t341502 安徽省 六安市 金安区;341503 安徽省 六安市 "
+     "裕安区\t\t出生年份不在地区代码使用的年份内\n",
+     0},
+    {"TsvIdOldFifteenUpgraded",
+     {"--format=tsv", "--on=2025-06-15", "id", "110105 900101 001"},
+     "",
+     "110105 900101 001\tvalid\t110105199001010010\t1990-01-01\t男\t35\t110105\t北京市\t\t"
+     "朝阳区\tcurrent\t1981-\t\t\t\n",
+     0},
+    {"TsvIdChecksum",
+     {"--format=tsv", "--on=2025-06-15", "id", "11010519900101001x"},
+     "",
+     "11010519900101001x\tinvalid\t11010519900101001X\t1990-01-01\t男\t35\t110105\t北京市\t"
+     "\t朝阳区\tcurrent\t1981-\t\tchecksum\t不正确的身份证号：校验码不对\n",
+     1},
+    {"TsvIdLength",
+     {"--format=tsv", "--on=2025-06-15", "id", "1101051990"},
+     "",
+     "1101051990\tinvalid\t\t\t\t\t\t\t\t\t\t\t\tlength\t不正确的身份证号：应为18位或15位\n",
+     1},
+    {"JsonIdUnknownCodeInAKnownPrefecture",
+     {"--format=json", "--on=2025-06-15", "id", "321119199001010019"},
+     "",
+     R"({"query":"321119199001010019","status":"valid","key":"321119199001010019",)"
+     R"("birth_date":"1990-01-01","sex":"男","age":"35","region_code":"321119","province":"",)"
+     R"("prefecture":"","county":"","region_status":"unknown","region_years":"",)"
+     R"("today":"321100 江苏省 镇江市","reason":"",)"
+     R"("message":"地区代码不在1981年以来的任何一版区划代码中"})"
+     "\n",
+     0},
+    {"BatchIdEveryLineValid",
+     {"--batch", "--on=2025-06-15", "id"},
+     "120116201001010011\n",
+     "120116201001010011\tvalid\t120116201001010011\t2010-01-01\t男\t15\t120116\t天津市\t\t"
+     "滨海新区\tcurrent\t2009-\t\t\t\n",
+     0},
+    {"BatchIdAnyInvalidIsOne",
+     {"--batch", "--on=2000-01-01", "id"},
+     "120116201001010011\n",
+     "120116201001010011\tinvalid\t120116201001010011\t\t\t\t120116\t天津市\t\t滨海新区\t"
+     "current\t2009-\t\tdate\t不正确的身份证号：出生日期应为1900年至今的真实日期\n",
+     1},
+    {"TsvRegionEveryName",
+     {"--format=tsv", "region", "360302"},
+     "",
+     "360302\tfound\t360302\t江西省\t萍乡市\t城关区\t1983\t1993\tcounty\t1993 360302 江西省 "
+     "萍乡市 安源区\t\n"
+     "360302\tfound\t360302\t江西省\t萍乡市\t安源区\t1993\t\tcounty\t\t\n",
+     0},
+    {"JsonRegionOldName",
+     {"--format=json", "region", "襄樊"},
+     "",
+     R"({"query":"襄樊","status":"found","key":"420600","province":"湖北省","prefecture":"襄樊市",)"
+     R"("county":"","first_year":"1981","last_year":"2010","level":"prefecture","successors":)"
+     R"("1984 420602 湖北省 襄阳市 襄城区;1984 420603 湖北省 襄樊市 樊东区;1984 420604 湖北省 )"
+     R"(襄樊市 樊西区;1984 420605 湖北省 襄樊市 郊区;2010 420600 湖北省 襄阳市","message":""})"
+     "\n",
+     0},
+    {"TsvRegionNotFound",
+     {"--format=tsv", "region", "110190"},
+     "",
+     "110190\tnotfound\t\t\t\t\t\t\t\t\t未找到指定的地区代码\n",
+     1},
     {"BatchEmptyInput", {"--batch", "city"}, "", "", 0},
     // Every line gives at least one record: a blank line one invalid record, never a table.
     {"BatchEmptyLineIsInvalid", {"--batch", "none"}, "\n", "\tinvalid\t\t输入内容为空\n", 1},
@@ -288,7 +361,11 @@ const UsageCase kUsageCases[] = {
     {"NoArguments", {}, "MODE is missing"},
     {"UnknownMode",
      {"town", "10"},
-     "unknown mode 'town'; the modes are mobile, city, country, postcode, idcard, none, phone"},
+     "unknown mode 'town'; the modes are mobile, city, country, postcode, idcard, none, phone, id, "
+     "region"},
+    {"NumberWithoutMode", {"110105199001010010"}, "MODE must come first; the modes are"},
+    {"OnNotADay", {"--on=2025-02-29", "id", "110105199001010010"}, "--on takes a day"},
+    {"OnNotIso", {"--on", "15.06.2025", "id", "110105199001010010"}, "--on takes a day"},
     {"UnknownOption", {"--bogus", "city"}, "Unknown option 'bogus'."},
     {"UnknownFormat", {"--format=xml", "city", "10"}, "unknown format 'xml'"},
     {"BatchAsList", {"--batch", "--format=list", "city"}, "--batch writes tsv, json or csv"},
@@ -317,7 +394,8 @@ TEST(QuenloFind, HelpGoesToStandardOutputAndNamesEveryModeAndFormat) {
     EXPECT_EQ(outcome.err, "");
     for (const char* word :
          {"Usage: quenlo-find", "--batch", "--format=FORMAT", "--version-info", "mobile", "city",
-          "country", "postcode", "idcard", "phone", "none", "area_code", "Exit status"})
+          "country", "postcode", "idcard", "phone", "none", "area_code", "id", "region",
+          "birth_date", "region_status", "successors", "--on=DATE", "Exit status"})
         EXPECT_NE(outcome.out.find(word), std::string::npos) << word;
     EXPECT_EQ(RunTool({"city", "--help"}).status, 1) << "after MODE, --help is text";
 }
@@ -484,6 +562,27 @@ TEST(QuenloFind, BatchStopsAtTheFirstFailedWrite) {
     std::ostringstream err;
     EXPECT_EQ(RunQuenloFind({"--batch", "city"}, in, out, err), 2);
     EXPECT_LT(in.tellg(), 100000) << "read one chunk, not the whole input";
+}
+
+// What a user looks up goes to the output alone: no failing run repeats an ID number on
+// standard error.
+TEST(QuenloFind, FailingRunsKeepTheNumberOffStandardError) {
+    const std::string number = "110105199001010010";
+    for (const auto& args : std::vector<std::vector<std::string>>{{number},
+                                                                  {"--bogus", "id", number},
+                                                                  {"--on=" + number, "id", number},
+                                                                  {"--format=xml", "id", number},
+                                                                  {"--batch", "id", number}}) {
+        const Outcome outcome = RunTool(args);
+        EXPECT_EQ(outcome.status, 2) << args.front();
+        EXPECT_EQ(outcome.err.find("110105"), std::string::npos) << outcome.err;
+    }
+    FailingBuffer buffer;
+    std::ostream out(&buffer);
+    std::istringstream in(number + "\n");
+    std::ostringstream err;
+    EXPECT_EQ(RunQuenloFind({"--batch", "id"}, in, out, err), 2);
+    EXPECT_EQ(err.str().find("110105"), std::string::npos) << err.str();
 }
 
 } // namespace
