@@ -8,7 +8,9 @@
 #     +86 in parentheses, full-width digits, dots, landlines, extensions, 400/95xxx numbers,
 #     trailing TABs; most valid), against `cat` of that file;
 #   - --batch over 1,000,000 lines that GBK cannot hold (refused, each an invalid record and a
-#     note) against 1,000,000 found numbers, notes to a file: a refused line should cost no more.
+#     note) against 1,000,000 found numbers, notes to a file: a refused line should cost no more;
+#   - --batch id over 1,000,000 made-up 18-digit ID numbers on codes of every edition since 1981
+#     (one in 20 with a wrong check character, one in 50 with a bad date), against `cat` of them.
 # With BEFORE=path/to/an/older/quenlo-find the plain batch of that binary runs beside it.
 # hyperfine prints wall time (mean ± σ, range) and CPU time (User, System) for every command.
 #   bench/tools/quenlo-find-hyperfine.sh [build-folder] [rounds]
@@ -23,6 +25,7 @@ written=$build/bench/written-1000000.txt
 found=$build/bench/found-1000000.txt
 refused=$build/bench/refused-1000000.txt
 notes=$build/bench/notes.txt
+ids=$build/bench/ids-1000000.txt
 
 if [ ! -f "$numbers" ]; then
   python3 - "$numbers" <<'PY'
@@ -62,6 +65,25 @@ with open(sys.argv[1], "w", encoding="utf-8") as out:
 PY
 fi
 
+if [ ! -f "$ids" ]; then
+  python3 - "$ids" "$(dirname "$0")/../../resources/idcard/Divisions.txt" <<'PY'
+import random, sys
+rng = random.Random(2025)
+codes = sorted({line.split(b"\t")[0].decode() for line in open(sys.argv[2], "rb")})
+weights = (7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2)
+with open(sys.argv[1], "w") as out:
+    for i in range(1_000_000):
+        body = (f"{rng.choice(codes)}{rng.randint(1930, 2020)}{rng.randint(1, 12):02d}"
+                f"{rng.randint(1, 28):02d}{rng.randint(0, 999):03d}")
+        check = "10X98765432"[sum(int(c) * w for c, w in zip(body, weights)) % 11]
+        if i % 20 == 1:
+            check = "0" if check != "0" else "1"
+        if i % 50 == 2:
+            body = body[:10] + "13" + body[12:]
+        out.write(body + check + "\n")
+PY
+fi
+
 # hyperfine OPTIONS... -- COMMANDS...: the commands in the order given in odd rounds, reversed
 # in even ones.
 alternating() {
@@ -92,4 +114,7 @@ for round in $(seq "$rounds"); do
   alternating -i --warmup 1 --runs 10 -- \
     "$find --batch phone < $refused > /dev/null 2> $notes" \
     "$find --batch phone < $found > /dev/null 2> $notes"
+  echo "== round $round: batch of 1,000,000 ID numbers"
+  alternating -i --warmup 1 --runs 10 -- \
+    "$find --batch --format=tsv --on=2025-06-15 id < $ids > /dev/null" "cat $ids > /dev/null"
 done
