@@ -37,7 +37,7 @@ const quenlo::QueryRunner& RunnerOf(QueryKind kind) {
     static std::vector<std::unique_ptr<quenlo::QueryRunner>> runners(KindCount());
     auto& runner = runners[static_cast<std::size_t>(kind)];
     if (!runner)
-        runner = std::make_unique<quenlo::QueryRunner>(kind);
+        runner = std::make_unique<quenlo::QueryRunner>(kind, quenlo::CivilDate{2025, 6, 15});
     return *runner;
 }
 
