@@ -1,14 +1,11 @@
 #include "app/Main.h"
 
 #include "lookup/ResultListing.h"
-#include "lookup/TableLoading.h"
-#include "lookup/UnsupportedText.h"
 #include "platform/Clipboard.h"
 #include "platform/Vcl.h"
+#include "platform/core/Resources.h"
 
 TfrmMain* frmMain = nullptr;
-
-const char* const TfrmMain::UnsupportedTextMessage = quenlo::kUnsupportedTextMessage;
 
 namespace {
 
@@ -21,37 +18,24 @@ AnsiString CopiedLine(const AnsiString& line) {
     return line.starts_with(' ') ? line.substr(1) : line;
 }
 
-// Creates the table in its field, then fills it: a load that fails leaves it there, empty.
-void LoadTextTable(std::unique_ptr<quenlo::KeyedTextTable>& field, std::string_view name) {
-    field = std::make_unique<quenlo::KeyedTextTable>();
-    quenlo::LoadInfoTable(*field, name);
-}
-
 } // namespace
 
-TfrmMain::TfrmMain(TComponent* AOwner) : TKwToolMainFormB(AOwner) {}
+TfrmMain::TfrmMain(TComponent* AOwner)
+    : TKwToolMainFormB(AOwner), ReferenceTables(quenlo::OpenInfoResource) {}
 
 TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormCreate(TObject* Sender) {
     TKwToolMainForm::FormCreate(Sender);
     CreateResultMenu();
-    LoadTextTable(CountryTable, "Country");
-    LoadTextTable(CityTable, "City");
-    // Filled aside and kept only when whole: a failed load leaves the table without entries.
-    quenlo::MobileSegmentTable mobile;
-    quenlo::LoadInfoTable(mobile, "Mobile");
-    MobileTable = std::move(mobile);
-    LoadTextTable(PostCodeTable, "PostCode");
-    LoadTextTable(IDCardTable, "IDCard");
+    using Table = quenlo::TableSet::Table;
+    for (const Table table :
+         {Table::Country, Table::City, Table::Mobile, Table::PostCode, Table::IDCard})
+        ReferenceTables.Load(table);
 }
 
 void TfrmMain::FormDestroy(TObject* Sender) {
-    IDCardTable.reset();
-    PostCodeTable.reset();
-    MobileTable.Clear();
-    CityTable.reset();
-    CountryTable.reset();
+    ReferenceTables.Clear();
     TKwToolMainFormB::FormDestroy(Sender);
 }
 
@@ -61,11 +45,10 @@ void TfrmMain::txtNumKeyPress(TObject* /*Sender*/, char& Key) {
 }
 
 void TfrmMain::btnFindClick(TObject* /*Sender*/) {
-    quenlo::FindState state;
-    if (txtNum->TextIsGbk())
-        state = quenlo::Find(txtNum->Text(), SelectedMode(), Tables());
-    else
-        state.Message = UnsupportedTextMessage;
+    AnsiString text;
+    const quenlo::FindState state =
+        txtNum->GbkText(text) ? quenlo::Find(text, SelectedMode(), ReferenceTables.Tables())
+                              : quenlo::UnsupportedTextState();
     quenlo::ListResults(state, *lstResult->Items());
     // A list box keeps its selection and scroll position through a change of its lines, but a
     // new result starts at the top with no line selected. Both repaint with the new lines, once.
@@ -108,9 +91,4 @@ std::optional<quenlo::LookupMode> TfrmMain::SelectedMode() const {
     if (rbIDCard->Checked())
         return LookupMode::IDCard;
     return std::nullopt;
-}
-
-quenlo::LookupTables TfrmMain::Tables() const {
-    return {CountryTable.get(), CityTable.get(), PostCodeTable.get(), IDCardTable.get(),
-            &MobileTable};
 }

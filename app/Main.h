@@ -3,15 +3,13 @@
 #include "framework/KwAuthor.h"
 #include "framework/KwToolMainFormBaseB.h"
 #include "lookup/FindCommand.h"
-#include "lookup/KeyedTextTable.h"
-#include "lookup/MobileSegmentTable.h"
+#include "lookup/TableSet.h"
 #include "platform/Edit.h"
 #include "platform/ListBox.h"
 #include "platform/PopupMenu.h"
 #include "platform/RadioButton.h"
 #include "platform/SpeedButton.h"
 
-#include <memory>
 #include <optional>
 
 // The query window: an edit box, five radio buttons choosing the kind of lookup, a Find button
@@ -55,20 +53,11 @@ public:
     // The result list's menu, made by FormCreate.
     TPopupMenu* pmResult = nullptr;
 
-    // The result line shown when the edit box holds characters without a GBK form, which no
-    // table can contain: the query is not run, so such text never matches anything.
-    static const char* const UnsupportedTextMessage;
-
 private:
     void CreateResultMenu();
     std::optional<quenlo::LookupMode> SelectedMode() const;
-    quenlo::LookupTables Tables() const;
 
-    std::unique_ptr<quenlo::KeyedTextTable> CountryTable;
-    std::unique_ptr<quenlo::KeyedTextTable> CityTable;
-    std::unique_ptr<quenlo::KeyedTextTable> PostCodeTable;
-    std::unique_ptr<quenlo::KeyedTextTable> IDCardTable;
-    quenlo::MobileSegmentTable MobileTable;
+    quenlo::TableSet ReferenceTables;
 };
 
 extern TfrmMain* frmMain;

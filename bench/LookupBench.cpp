@@ -5,7 +5,6 @@
 #include "lookup/LineList.h"
 #include "lookup/MobileSegmentTable.h"
 #include "lookup/ResultListing.h"
-#include "lookup/TableLoading.h"
 #include "platform/core/Resources.h"
 #include "tests/lookup/ShippedTables.h"
 
@@ -36,7 +35,7 @@ void BM_LoadTextTable(benchmark::State& state) {
     state.SetLabel(name);
     for (auto _ : state) {
         KeyedTextTable table;
-        LoadInfoTable(table, name);
+        table.LoadFromMemory(OpenInfoResource(name));
         benchmark::DoNotOptimize(table.Count());
     }
 }
@@ -52,7 +51,7 @@ void BM_LoadAllTextTables(benchmark::State& state) {
     for (auto _ : state) {
         KeyedTextTable tables[4];
         for (int i = 0; i < 4; ++i)
-            LoadInfoTable(tables[i], kTextTables[i]);
+            tables[i].LoadFromMemory(OpenInfoResource(kTextTables[i]));
         benchmark::DoNotOptimize(tables[3].Count());
     }
 }
@@ -61,7 +60,7 @@ BENCHMARK(BM_LoadAllTextTables);
 void BM_LoadMobile(benchmark::State& state) {
     for (auto _ : state) {
         MobileSegmentTable table;
-        LoadInfoTable(table, "Mobile");
+        table.LoadFromMemory(OpenInfoResource("Mobile"));
         benchmark::DoNotOptimize(table.Entry(0));
     }
 }
@@ -72,7 +71,7 @@ void BM_IndexOfNameCold(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         KeyedTextTable table;
-        LoadInfoTable(table, "IDCard");
+        table.LoadFromMemory(OpenInfoResource("IDCard"));
         state.ResumeTiming();
         benchmark::DoNotOptimize(table.IndexOfName("440305"));
     }

@@ -23,22 +23,16 @@ struct LookupTables {
 
 // Runs one query: converts the GBK input `text`, checks it against the range of `mode`, builds
 // the key and looks it up. No mode gives the state that lists nothing. Input problems become
-// the state's Message; the command never raises an error. ListResults shows the outcome.
+// the state's Outcome and Message; the command never raises an error. ListResults shows it.
 FindState Find(std::string_view text, std::optional<LookupMode> mode, const LookupTables& tables);
 
 // `text` without the bytes <= 0x20 (spaces and control characters) at either end: what a
 // reverse search looks for.
 std::string_view TrimControlsAndSpaces(std::string_view text);
 
-// What a run of Find came to, read from its state before ListResults builds the heading.
-enum class FindOutcome {
-    Found,    // the key's rows
-    Search,   // a reverse search (an empty text lists the whole table)
-    BadInput, // Message "不正确的" + label
-    NotFound, // Message "未到到指定的" + label
-    NoMode,   // no mode chosen: nothing is listed
-};
-FindOutcome OutcomeOf(const FindState& state);
+// The state of a query whose text holds characters that GBK cannot hold: it is not run, as no
+// table can contain them, and the message says so.
+FindState UnsupportedTextState();
 
 // The step that resolves the state's Number in `table` (null: an empty table) for the bounds,
 // label and key kind of `parameters`:

@@ -1,10 +1,8 @@
 #include "lookup/PhoneTables.h"
 
-#include "base/Stream.h"
-
 namespace quenlo {
 
-PhoneTables::PhoneTables(const Opener& open, PhoneOverlay overlay)
+PhoneTables::PhoneTables(const InfoOpener& open, PhoneOverlay overlay)
     : segments_(open("Phone")), landlines_(open("Landline")), overlay_(std::move(overlay)) {
     versions_.LoadFromMemory(open("PhoneVersion"));
 }

@@ -1,29 +1,23 @@
 #pragma once
 
+#include "lookup/InfoOpener.h"
 #include "lookup/KeyedTextTable.h"
 #include "lookup/LandlineTable.h"
 #include "lookup/PhoneOverlay.h"
 #include "lookup/PhoneTable.h"
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quenlo {
 
-class TCustomMemoryStream;
-
 // The tables of the command line's phone kind: today's mobile segments ("Phone"), today's area
 // codes ("Landline"), their data versions ("PhoneVersion") and the user's overlay over both.
 class PhoneTables {
 public:
-    // Opens the resource of a table by name; raises the platform's error where it is missing.
-    using Opener = std::function<std::unique_ptr<TCustomMemoryStream>(std::string_view name)>;
-
     PhoneTables() = default;
-    explicit PhoneTables(const Opener& open, PhoneOverlay overlay = {});
+    explicit PhoneTables(const InfoOpener& open, PhoneOverlay overlay = {});
     PhoneTables(PhoneTables&&) noexcept = default;
     PhoneTables& operator=(PhoneTables&&) noexcept = default;
 

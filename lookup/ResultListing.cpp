@@ -16,20 +16,25 @@ constexpr std::string_view kSearchClose = "\xA1\xB1\xA3\xAC";                   
 constexpr std::string_view kMatch = "\xC6\xA5\xC5\xE4";                           // 匹配
 constexpr std::string_view kFollows = "\xC4\xDA\xC8\xDD\xC8\xE7\xCF\xC2\xA3\xBA"; // 内容如下：
 
-void AppendHeading(FindState& state) {
+// " " + the state's message, and the heading of a listing with a table.
+std::string HeadingLine(const FindState& state) {
+    std::string line = " " + state.Message;
+    if (!state.Table)
+        return line;
     if (state.SearchText.empty()) {
-        if (state.Message.size() > 1)
-            state.Message += kComma;
-        state.Message += kWhole;
+        if (!state.Message.empty())
+            line += kComma;
+        line += kWhole;
     } else {
         if (state.FoundIndex < 0) {
-            state.Message += kSearchOpen;
-            state.Message += state.SearchText;
-            state.Message += kSearchClose;
+            line += kSearchOpen;
+            line += state.SearchText;
+            line += kSearchClose;
         }
-        state.Message += kMatch;
+        line += kMatch;
     }
-    state.Message += kFollows;
+    line += kFollows;
+    return line;
 }
 
 // Adds " " prefix key " " value, reusing one buffer that starts with " " prefix for all rows.
@@ -60,17 +65,13 @@ private:
 
 } // namespace
 
-std::size_t ListResults(FindState& state, LineSink& sink) {
-    state.Message.insert(0, 1, ' ');
+std::size_t ListResults(const FindState& state, LineSink& sink) {
     LineSinkUpdate update(sink);
     sink.Clear();
     sink.Add("");
-    if (!state.Table) {
-        sink.Add(state.Message);
+    sink.Add(HeadingLine(state));
+    if (!state.Table)
         return 0;
-    }
-    AppendHeading(state);
-    sink.Add(state.Message);
     sink.Add("");
     RowWriter rows(sink, state.Prefix);
     ForEachListedRow(state,

@@ -19,9 +19,9 @@ namespace quenlo {
 //   ""           only with a table, followed by one line per row: " " prefix key " " value
 //
 // A found key lists its row and the adjacent rows of the same name; otherwise every row whose
-// value contains SearchText (at a character boundary), or every row when it is empty. The
-// heading is built in state.Message. Returns the number of rows listed.
-std::size_t ListResults(FindState& state, LineSink& sink);
+// value contains SearchText (at a character boundary), or every row when it is empty. Returns
+// the number of rows listed.
+std::size_t ListResults(const FindState& state, LineSink& sink);
 
 // The rows that ListResults lists for `state`, in order, as visit(key, value): the key as the
 // row shows it, without the prefix. Nothing for a state without a table.

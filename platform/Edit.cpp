@@ -74,9 +74,8 @@ AnsiString TEdit::Text() const {
     return quenlo::ToGbkLossy(EditWidget()->text());
 }
 
-bool TEdit::TextIsGbk() const {
-    AnsiString unused;
-    return quenlo::UnicodeToGbk(EditWidget()->text(), unused);
+bool TEdit::GbkText(AnsiString& gbk) const {
+    return quenlo::UnicodeToGbk(EditWidget()->text(), gbk);
 }
 
 void TEdit::SetText(const AnsiString& text) {

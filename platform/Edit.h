@@ -5,7 +5,7 @@
 class TEditWidget;
 
 // A one-line edit box (a QLineEdit). Text is GBK: characters that GBK cannot hold come out as
-// "?" each (TextIsGbk tells whether that happened), so the text never silently matches
+// "?" each (GbkText tells whether that happened), so the text never silently matches
 // anything. OnKeyPress gets each typed character of one byte (ASCII, Enter as 13); setting Key
 // to 0 swallows it.
 class TEdit : public TWinControl {
@@ -25,8 +25,9 @@ public:
 
     AnsiString Text() const;
     void SetText(const AnsiString& text);
-    // False when the box holds a character without a GBK form.
-    bool TextIsGbk() const;
+    // Sets `gbk` to the text and returns true; false, leaving `gbk` alone, when the box holds a
+    // character without a GBK form.
+    bool GbkText(AnsiString& gbk) const;
 
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style);

@@ -1,14 +1,13 @@
 #include "tools/BatchCommand.h"
 
 #include "lookup/FindCommand.h"
-#include "lookup/UnsupportedText.h"
+#include "query/QueryRunner.h"
+#include "query/RecordWriter.h"
+#include "query/TerminalText.h"
 #include "tools/BatchLines.h"
 #include "tools/BatchNotes.h"
 #include "tools/CommandLine.h"
-#include "tools/QueryRunner.h"
-#include "tools/RecordWriter.h"
 #include "tools/StopSignal.h"
-#include "tools/TerminalText.h"
 
 #include <string>
 #include <system_error>
@@ -73,19 +72,24 @@ public:
             break;
         case TerminalCodec::Conversion::NotUtf8:
             notes_.Note(number, kUnsupportedNote);
-            return Refuse(codec_.ValidUtf8(line), kUnsupportedTextMessage);
+            return Run(std::nullopt, codec_.ValidUtf8(line));
         case TerminalCodec::Conversion::NotInGbk:
             notes_.Note(number, kUnsupportedNote);
-            return Refuse(line, kUnsupportedTextMessage);
+            return Run(std::nullopt, line);
         }
         if (TrimControlsAndSpaces(gbk_).empty())
             return Refuse(line, kBlankLineMessage);
-        return runner_.Records(gbk_, [&](const Record& record) { writer_.Write(line, record); });
+        return Run(gbk_, line);
     }
 
     BatchNotes& Notes() { return notes_; }
 
 private:
+    // Runs the query `text` (nothing for text GBK cannot hold), each record echoing `echo`.
+    bool Run(std::optional<std::string_view> text, std::string_view echo) {
+        return runner_.Records(text, [&](const Record& record) { writer_.Write(echo, record); });
+    }
+
     bool Refuse(std::string_view echo, std::string_view message) {
         writer_.Write(echo, {RecordStatus::Invalid, {}, {}, message});
         return false;

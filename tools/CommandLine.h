@@ -1,8 +1,8 @@
 #pragma once
 
 #include "lookup/CivilDate.h"
-#include "tools/OutputFormat.h"
-#include "tools/QueryKind.h"
+#include "query/OutputFormat.h"
+#include "query/QueryKind.h"
 
 #include <optional>
 #include <string>

@@ -4,16 +4,16 @@
 #include "lookup/LineList.h"
 #include "lookup/PhoneTables.h"
 #include "platform/core/Resources.h"
+#include "query/LocalToday.h"
+#include "query/QueryRunner.h"
+#include "query/RecordWriter.h"
+#include "query/TerminalText.h"
 #include "tools/BatchCommand.h"
 #include "tools/CommandLine.h"
 #include "tools/HelpText.h"
-#include "tools/LocalToday.h"
 #include "tools/OverlayFile.h"
 #include "tools/OwnVersion.h"
-#include "tools/QueryRunner.h"
-#include "tools/RecordWriter.h"
 #include "tools/StopSignal.h"
-#include "tools/TerminalText.h"
 #include "tools/VersionInfoCommand.h"
 
 #include <cerrno>
@@ -28,26 +28,21 @@ namespace {
 int RunQuery(const QueryRunner& runner, const CommandLine& line, std::ostream& out) {
     TerminalCodec codec;
     std::string gbk;
-    const bool supported = codec.ToGbk(line.Text, gbk) == TerminalCodec::Conversion::Done;
+    const std::optional<std::string_view> text =
+        codec.ToGbk(line.Text, gbk) == TerminalCodec::Conversion::Done
+            ? std::optional<std::string_view>(gbk)
+            : std::nullopt;
     if (line.Format == OutputFormat::List) {
         LineList lines;
-        bool listed = false;
-        if (supported)
-            listed = runner.Lines(gbk, lines);
-        else
-            QueryRunner::ListUnsupportedText(lines);
+        const bool listed = runner.Lines(text, lines);
         WriteListLines(lines, out, codec);
         return listed ? 0 : 1;
     }
     RecordWriter writer(line.Format, line.Kind, out, codec);
     if (line.Header)
         writer.WriteHeader();
-    if (!supported) {
-        writer.Write(line.Text, QueryRunner::UnsupportedText());
-        return 1;
-    }
     const bool listed =
-        runner.Records(gbk, [&](const Record& record) { writer.Write(line.Text, record); });
+        runner.Records(text, [&](const Record& record) { writer.Write(line.Text, record); });
     return listed ? 0 : 1;
 }
 
@@ -67,7 +62,7 @@ int RunLookup(const CommandLine& line, std::istream& in, std::ostream& out, std:
         return 2;
     }
     try {
-        const QueryRunner runner(line.Kind, line.On.value_or(LocalToday()),
+        const QueryRunner runner(line.Kind, OpenInfoResource, line.On.value_or(LocalToday()),
                                  std::move(std::get<PhoneOverlay>(overlay)));
         if (line.What == CommandLine::Action::Batch)
             return RunBatch(runner, line, in, out, err);

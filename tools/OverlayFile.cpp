@@ -1,6 +1,6 @@
 #include "tools/OverlayFile.h"
 
-#include "tools/TerminalText.h"
+#include "query/TerminalText.h"
 
 #include <cerrno>
 #include <cstdlib>

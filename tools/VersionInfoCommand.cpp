@@ -2,7 +2,7 @@
 
 #include "platform/core/ByteSource.h"
 #include "platform/core/VersionFields.h"
-#include "tools/TerminalText.h"
+#include "query/TerminalText.h"
 
 #include <filesystem>
 

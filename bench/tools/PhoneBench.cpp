@@ -17,7 +17,7 @@
 namespace quenlo {
 namespace {
 
-PhoneTables::Opener Resources() {
+InfoOpener Resources() {
     return [](std::string_view name) { return OpenInfoResource(name); };
 }
 

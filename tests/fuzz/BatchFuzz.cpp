@@ -2,11 +2,12 @@
 // (byte % the number of modes) and the format (then % 3: tsv, json, csv); the rest is the
 // batch's standard input. A batch gives what its
 // lines give when run one at a time, and the query of every tsv record is its line.
+#include "platform/core/Resources.h"
+#include "query/QueryRunner.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tools/BatchCommand.h"
 #include "tools/BatchLines.h"
 #include "tools/CommandLine.h"
-#include "tools/QueryRunner.h"
 
 #include <QString>
 #include <algorithm>
@@ -37,7 +38,8 @@ const quenlo::QueryRunner& RunnerOf(QueryKind kind) {
     static std::vector<std::unique_ptr<quenlo::QueryRunner>> runners(KindCount());
     auto& runner = runners[static_cast<std::size_t>(kind)];
     if (!runner)
-        runner = std::make_unique<quenlo::QueryRunner>(kind, quenlo::CivilDate{2025, 6, 15});
+        runner = std::make_unique<quenlo::QueryRunner>(kind, quenlo::OpenInfoResource,
+                                                       quenlo::CivilDate{2025, 6, 15});
     return *runner;
 }
 

@@ -127,17 +127,16 @@ void CheckFindAndListing(const quenlo::KeyedTextTable& table, std::uint8_t modeB
     const quenlo::LookupTables tables{&table, &table, &table, &table, nullptr};
     const auto mode =
         modeByte % 6 == 5 ? std::nullopt : std::optional(quenlo::LookupMode(modeByte % 6));
-    quenlo::FindState state = quenlo::Find(query, mode, tables);
+    const quenlo::FindState state = quenlo::Find(query, mode, tables);
     FuzzCheck(!state.Table || state.Table == &table, "a table of its own");
-    const quenlo::FindState found = state;
     quenlo::LineList lines;
     quenlo::ListResults(state, lines);
     FuzzCheck(lines.UpdateDepth() == 0, "the update ends");
-    if (!found.Table) {
+    if (!state.Table) {
         FuzzCheck(lines.Count() == 2, "a message alone");
         return;
     }
-    const std::vector<std::string> expected = ReferenceListedRows(found);
+    const std::vector<std::string> expected = ReferenceListedRows(state);
     FuzzCheck(lines.Count() == 3 + expected.size(), "listed row count");
     for (std::size_t i = 0; i < expected.size(); ++i)
         FuzzCheck(lines.Line(3 + i) == expected[i], "listed row");

@@ -1,25 +1,26 @@
 #pragma once
 
-#include "lookup/FindCommand.h"
-#include "lookup/KeyedTextTable.h"
-#include "lookup/MobileSegmentTable.h"
-#include "lookup/TableLoading.h"
+#include "lookup/TableSet.h"
+#include "platform/core/Resources.h"
 
 namespace quenlo {
 
 // The five tables built into the program, loaded once, in the order the window loads them.
 struct ShippedTables {
     ShippedTables() {
-        LoadInfoTable(Country, "Country");
-        LoadInfoTable(City, "City");
-        LoadInfoTable(Mobile, "Mobile");
-        LoadInfoTable(PostCode, "PostCode");
-        LoadInfoTable(IDCard, "IDCard");
+        for (const TableSet::Table table :
+             {TableSet::Table::Country, TableSet::Table::City, TableSet::Table::Mobile,
+              TableSet::Table::PostCode, TableSet::Table::IDCard})
+            Set.Load(table);
     }
 
-    KeyedTextTable Country, City, PostCode, IDCard;
-    MobileSegmentTable Mobile;
-    LookupTables Tables{&Country, &City, &PostCode, &IDCard, &Mobile};
+    TableSet Set{OpenInfoResource};
+    LookupTables Tables = Set.Tables();
+    const KeyedTextTable& Country = *Tables.Country;
+    const KeyedTextTable& City = *Tables.City;
+    const KeyedTextTable& PostCode = *Tables.PostCode;
+    const KeyedTextTable& IDCard = *Tables.IDCard;
+    const MobileSegmentTable& Mobile = *Tables.Mobile;
 };
 
 inline const ShippedTables& Shipped() {

@@ -4,7 +4,6 @@
 #include "lookup/LineList.h"
 #include "lookup/MobileSegmentTable.h"
 #include "lookup/ResultListing.h"
-#include "lookup/TableLoading.h"
 
 #include "tests/TestText.h"
 #include "tests/lookup/ShippedTables.h"

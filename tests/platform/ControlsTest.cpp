@@ -189,13 +189,15 @@ TEST_F(EditBox, KeyPressGetsTypedCharactersAndMaySwallowThem) {
     EXPECT_EQ(edit->Text(), "12");
 }
 
-TEST_F(EditBox, TextIsGbkAndCharactersWithoutAGbkFormBecomeQuestionMarks) {
+TEST_F(EditBox, GbkTextAndCharactersWithoutAGbkFormBecomeQuestionMarks) {
     edit->SetText("\xB1\xB1\xBE\xA9"); // "北京"
     EXPECT_EQ(static_cast<QLineEdit*>(edit->Widget())->text(), QString::fromUtf8("北京"));
-    EXPECT_TRUE(edit->TextIsGbk());
+    AnsiString gbk;
+    EXPECT_TRUE(edit->GbkText(gbk));
+    EXPECT_EQ(gbk, "\xB1\xB1\xBE\xA9");
     static_cast<QLineEdit*>(edit->Widget())->setText(QString::fromUtf8("13\U0001F600\u0E01"));
     EXPECT_EQ(edit->Text(), "13??");
-    EXPECT_FALSE(edit->TextIsGbk());
+    EXPECT_FALSE(edit->GbkText(gbk));
 }
 
 // Pasting into "XY" with the cursor at `cursor`.

@@ -1,4 +1,4 @@
-#include "tools/QueryKind.h"
+#include "query/QueryKind.h"
 
 #include "base/GbkBytes.h"
 

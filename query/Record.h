@@ -16,7 +16,8 @@ enum class RecordStatus { Found, Search, NotFound, Invalid, Valid };
 // "found", "search", "notfound", "invalid", "valid".
 std::string_view StatusWord(RecordStatus status);
 
-// One answer of a query for the machine-readable formats. Text is GBK.
+// One answer of a query for the machine-readable formats. Text is GBK. The views are valid while
+// the record is handed to a sink.
 struct Record {
     RecordStatus Status = RecordStatus::NotFound;
     std::string Key; // as the window shows it, display prefix included: 010, 0086

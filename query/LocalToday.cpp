@@ -1,4 +1,4 @@
-#include "tools/LocalToday.h"
+#include "query/LocalToday.h"
 
 #include <ctime>
 

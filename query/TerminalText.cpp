@@ -1,4 +1,4 @@
-#include "tools/TerminalText.h"
+#include "query/TerminalText.h"
 
 #include "platform/core/Gbk.h"
 

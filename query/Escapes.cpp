@@ -1,4 +1,4 @@
-#include "tools/Escapes.h"
+#include "query/Escapes.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "tools/IdQueries.h"
+#include "query/IdQueries.h"
 
 #include "lookup/IdListing.h"
 #include "lookup/IdLookup.h"

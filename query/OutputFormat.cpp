@@ -1,4 +1,4 @@
-#include "tools/OutputFormat.h"
+#include "query/OutputFormat.h"
 
 #include "base/GbkBytes.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringDecoder>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>

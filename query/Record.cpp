@@ -1,4 +1,4 @@
-#include "tools/Record.h"
+#include "query/Record.h"
 
 namespace quenlo {
 

@@ -1,7 +1,7 @@
-#include "tools/RecordWriter.h"
+#include "query/RecordWriter.h"
 
 #include "lookup/LineList.h"
-#include "tools/Escapes.h"
+#include "query/Escapes.h"
 
 namespace quenlo {
 

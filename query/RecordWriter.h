@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tools/OutputFormat.h"
-#include "tools/QueryKind.h"
-#include "tools/Record.h"
-#include "tools/TerminalText.h"
+#include "query/OutputFormat.h"
+#include "query/QueryKind.h"
+#include "query/Record.h"
+#include "query/TerminalText.h"
 
 #include <ostream>
 #include <string>

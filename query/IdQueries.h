@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lookup/CivilDate.h"
-#include "tools/Record.h"
+#include "query/Record.h"
 
 #include <string_view>
 
