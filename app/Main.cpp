@@ -1,9 +1,9 @@
 #include "app/Main.h"
 
 #include "lookup/ResultListing.h"
-#include "platform/Clipboard.h"
 #include "platform/Vcl.h"
 #include "platform/core/Resources.h"
+#include "platform/system/Clipboard.h"
 
 TfrmMain* frmMain = nullptr;
 

@@ -4,11 +4,11 @@
 #include "framework/KwToolMainFormBaseB.h"
 #include "lookup/FindCommand.h"
 #include "lookup/TableSet.h"
-#include "platform/Edit.h"
-#include "platform/ListBox.h"
-#include "platform/PopupMenu.h"
-#include "platform/RadioButton.h"
-#include "platform/SpeedButton.h"
+#include "platform/stdctrls/Edit.h"
+#include "platform/stdctrls/ListBox.h"
+#include "platform/stdctrls/RadioButton.h"
+#include "platform/stdctrls/SpeedButton.h"
+#include "platform/system/PopupMenu.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "framework/FrameDrag.h"
 
-#include "platform/WindowSystem.h"
+#include "platform/system/WindowSystem.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 // Size limits of a window; 0 means none.
 struct TSizeLimits {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Types.h"
-#include "platform/WindowSystem.h"
+#include "platform/system/Types.h"
+#include "platform/system/WindowSystem.h"
 
 // What the pointer is over on a skinned frame: the sizing cursor to show and the edge the window
 // system's size loop starts from (0 none, else a WMSZ_* code).

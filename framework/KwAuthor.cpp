@@ -3,8 +3,8 @@
 #include "framework/KwLinkUrl.h"
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
-#include "platform/ClassRegistry.h"
-#include "platform/Shell.h"
+#include "platform/system/ClassRegistry.h"
+#include "platform/system/Shell.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Frame.h"
-#include "platform/Label.h"
+#include "platform/forms/Frame.h"
+#include "platform/stdctrls/Label.h"
 
 // A strip that names who made the program, with a link to the maker's site and a mail link to
 // the author whose subject names the program.

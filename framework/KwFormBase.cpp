@@ -2,8 +2,8 @@
 
 #include "framework/KwFormGeometry.h"
 #include "framework/KwFormSkin.h"
-#include "platform/Screen.h"
-#include "platform/WindowSystem.h"
+#include "platform/system/Screen.h"
+#include "platform/system/WindowSystem.h"
 
 bool FrameSuits(TFormStyle style, int colorDepth) {
     return style != fsMDIChild && style != fsMDIForm && colorDepth >= 16;

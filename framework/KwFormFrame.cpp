@@ -5,8 +5,8 @@
 #include "framework/KwFormSkin.h"
 #include "framework/KwFormTexts.h"
 #include "platform/Accessibility.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/stdctrls/Label.h"
+#include "platform/stdctrls/Panel.h"
 
 #include <QVariant>
 

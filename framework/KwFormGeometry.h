@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 // Placement of a window on the desktop work area, as plain arithmetic so that it can be checked
 // without a window.

@@ -7,8 +7,8 @@
 #include "framework/FrameDrag.h"
 #include "framework/FrameHitTest.h"
 #include "platform/Application.h"
-#include "platform/Mouse.h"
-#include "platform/WindowSystem.h"
+#include "platform/system/Mouse.h"
+#include "platform/system/WindowSystem.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 
 #include "framework/KwFormSkin.h"
 #include "framework/KwFormTexts.h"
-#include "platform/Label.h"
+#include "platform/stdctrls/Label.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Bitmap.h"
-#include "platform/Colors.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Colors.h"
 
 #include <memory>
 

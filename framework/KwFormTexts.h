@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Types.h"
+#include "platform/system/Types.h"
 
 // Hints of the skinned frame's caption controls, in GBK, converted once.
 struct TKwFormTexts {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/KwToolMainFormBase.h"
-#include "platform/Panel.h"
+#include "platform/stdctrls/Panel.h"
 
 // A tool main window with a status bar panel at the bottom that shows the status text.
 class TKwToolMainFormA : public TKwToolMainForm {

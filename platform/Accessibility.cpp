@@ -1,12 +1,12 @@
 #include "platform/Accessibility.h"
 
-#include "platform/Edit.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/RadioButton.h"
-#include "platform/SpeedButton.h"
 #include "platform/core/Gbk.h"
+#include "platform/forms/Form.h"
+#include "platform/stdctrls/Edit.h"
+#include "platform/stdctrls/Label.h"
+#include "platform/stdctrls/ListBox.h"
+#include "platform/stdctrls/RadioButton.h"
+#include "platform/stdctrls/SpeedButton.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

@@ -2,9 +2,9 @@
 
 #include "platform/Accessibility.h"
 #include "platform/ApplicationEvents.h"
-#include "platform/Font.h"
-#include "platform/WindowSystem.h"
 #include "platform/core/Gbk.h"
+#include "platform/graphics/Font.h"
+#include "platform/system/WindowSystem.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

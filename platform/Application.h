@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
+#include "platform/system/Component.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/system/Component.h"
 
 // Passes the application's events on to a component's handlers (any number of these may exist).
 class TApplicationEvents : public TComponent {

@@ -1,6 +1,6 @@
 #include "tests/doubles/WindowSystemRecorder.h"
 
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 #include <QRect>
 #include <QWidget>

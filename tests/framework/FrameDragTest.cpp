@@ -1,5 +1,5 @@
 #include "framework/FrameDrag.h"
-#include "platform/WindowSystem.h"
+#include "platform/system/WindowSystem.h"
 
 #include <gtest/gtest.h>
 

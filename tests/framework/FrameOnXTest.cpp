@@ -5,8 +5,8 @@
 
 #include "framework/KwFormBase.h"
 #include "platform/Application.h"
-#include "platform/Label.h"
-#include "platform/WindowSystem.h"
+#include "platform/stdctrls/Label.h"
+#include "platform/system/WindowSystem.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 #include "SkinnedFormFixture.h"
 
 #include "framework/KwFormSkin.h"
-#include "platform/Edit.h"
 #include "platform/core/Resources.h"
+#include "platform/stdctrls/Edit.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,10 +1,10 @@
 #include "SkinnedFormFixture.h"
 
 #include "framework/KwFormSkin.h"
-#include "platform/Edit.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/Panel.h"
+#include "platform/stdctrls/Edit.h"
+#include "platform/stdctrls/Label.h"
+#include "platform/stdctrls/ListBox.h"
+#include "platform/stdctrls/Panel.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "SkinnedFormFixture.h"
 
-#include "platform/Label.h"
-#include "platform/Mouse.h"
+#include "platform/stdctrls/Label.h"
+#include "platform/system/Mouse.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "SkinnedFormFixture.h"
 
 #include "framework/KwFormSkin.h"
-#include "platform/Bitmap.h"
-#include "platform/Label.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/stdctrls/Label.h"
 
 #include <QPainter>
 

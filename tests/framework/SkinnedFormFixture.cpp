@@ -1,7 +1,7 @@
 #include "SkinnedFormFixture.h"
 
-#include "platform/Bitmap.h"
 #include "platform/core/Gbk.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <QApplication>
 #include <QWidget>

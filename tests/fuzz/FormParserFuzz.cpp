@@ -1,6 +1,6 @@
 // The form-description parser on any text: it either gives a tree or an error that says where.
-#include "platform/forms/FormError.h"
-#include "platform/forms/FormParser.h"
+#include "platform/description/FormError.h"
+#include "platform/description/FormParser.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <cstddef>

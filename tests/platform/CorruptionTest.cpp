@@ -3,8 +3,8 @@
 #include "TestForms.h"
 
 #include "platform/core/Resources.h"
-#include "platform/forms/FormError.h"
-#include "platform/forms/FormParser.h"
+#include "platform/description/FormError.h"
+#include "platform/description/FormParser.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

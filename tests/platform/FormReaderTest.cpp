@@ -3,7 +3,7 @@
 #include "TestForms.h"
 
 #include "platform/core/Gbk.h"
-#include "platform/forms/FormError.h"
+#include "platform/description/FormError.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

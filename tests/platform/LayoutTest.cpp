@@ -1,5 +1,5 @@
-#include "platform/AlignLayout.h"
 #include "platform/Vcl.h"
+#include "platform/controls/AlignLayout.h"
 #include "tests/platform/TestApplication.h"
 
 namespace {

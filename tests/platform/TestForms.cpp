@@ -1,6 +1,6 @@
 #include "TestForms.h"
 
-#include "platform/ClassRegistry.h"
+#include "platform/system/ClassRegistry.h"
 
 const char* const TestBaseFormText = R"(object TestBaseForm: TTestBaseForm
   Left = 10

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/Frame.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Frame.h"
+#include "platform/stdctrls/Label.h"
+#include "platform/stdctrls/Panel.h"
 
 #include <string>
 

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "platform/Types.h"
-
-// Puts text on the desktop's clipboard: GBK here, Unicode there.
-void SetClipboardText(const AnsiString& text);

@@ -1,8 +1,0 @@
-#include "platform/Mouse.h"
-
-#include <QGuiApplication>
-#include <QStyleHints>
-
-int DragThreshold() {
-    return QGuiApplication::styleHints()->startDragDistance();
-}

@@ -1,0 +1,18 @@
+#pragma once
+
+// Drawing shared by the controls: bevels and captions.
+
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Font.h"
+#include "platform/system/Types.h"
+
+// Draws a bevel of `width` pixels along the edges of `rect` and moves `rect` inside it;
+// bvNone draws nothing and leaves `rect` as it is.
+void DrawBevel(TCanvas& canvas, TRect& rect, TBevelCut cut, int width);
+// A raised (or sunken) edge one pixel wide: light top-left, dark bottom-right.
+void DrawEdge(TCanvas& canvas, const TRect& rect, bool raised);
+
+// One line of text inside `rect`, aligned and laid out, clipped to `rect`. With `accelerators`
+// "&x" underlines x and "&&" shows "&"; otherwise "&" is an ordinary character.
+void DrawCaption(TCanvas& canvas, const TRect& rect, const AnsiString& caption, const TFont& font,
+                 TAlignment alignment, TTextLayout layout, bool enabled, bool accelerators);
