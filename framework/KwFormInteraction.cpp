@@ -34,7 +34,7 @@ void TKwForm::FormMouseMove(TObject* /*Sender*/, TShiftState /*Shift*/, int /*X*
         return;
     }
     TWindowSystem& system = WindowSystem();
-    const TFrameHit hit = FrameHitTest(system.WindowRect(this), system.CursorPos());
+    const TFrameHit hit = FrameHitTest(system.WindowRect(Widget()), system.CursorPos());
     SetResizeCursor(hit.Cursor, hit.Direction);
 }
 
@@ -102,14 +102,14 @@ void TKwForm::CaptionMouseUp(TObject* /*Sender*/, TMouseButton /*Button*/, TShif
 void TKwForm::StartMove(TPoint pointer) {
     TWindowSystem& system = WindowSystem();
     system.ReleaseCapture();
-    if (!system.StartSystemMove(this))
+    if (!system.StartSystemMove(Widget()))
         BeginOwnDrag(0, pointer);
 }
 
 void TKwForm::StartResize(int edge) {
     TWindowSystem& system = WindowSystem();
     system.ReleaseCapture();
-    if (!system.StartSystemResize(this, edge))
+    if (!system.StartSystemResize(Widget(), edge))
         BeginOwnDrag(edge, system.CursorPos());
 }
 

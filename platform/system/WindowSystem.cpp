@@ -1,7 +1,5 @@
 #include "platform/system/WindowSystem.h"
 
-#include "platform/forms/Form.h"
-
 #include <QCursor>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -40,23 +38,22 @@ Qt::Edges EdgesOf(int wmszEdge) {
     }
 }
 
-QWindow* WindowOf(TForm* form) {
-    QWidget* widget = form ? form->Widget() : nullptr;
-    return widget ? widget->windowHandle() : nullptr;
+QWindow* WindowOf(QWidget* window) {
+    return window ? window->windowHandle() : nullptr;
 }
 
 // The window system of the running desktop, through Qt.
 class TQtWindowSystem : public TWindowSystem {
 public:
-    bool StartSystemMove(TForm* form) override {
-        QWindow* window = WindowOf(form);
-        return window && window->startSystemMove();
+    bool StartSystemMove(QWidget* window) override {
+        QWindow* handle = WindowOf(window);
+        return handle && handle->startSystemMove();
     }
 
-    bool StartSystemResize(TForm* form, int wmszEdge) override {
+    bool StartSystemResize(QWidget* window, int wmszEdge) override {
         const Qt::Edges edges = EdgesOf(wmszEdge);
-        QWindow* window = WindowOf(form);
-        return window && edges && window->startSystemResize(edges);
+        QWindow* handle = WindowOf(window);
+        return handle && edges && handle->startSystemResize(edges);
     }
 
     void ReleaseCapture() override {
@@ -70,9 +67,8 @@ public:
         return {pos.x(), pos.y()};
     }
 
-    TRect WindowRect(TForm* form) const override {
-        QWidget* widget = form ? form->Widget() : nullptr;
-        return widget ? ToRect(widget->frameGeometry()) : TRect{};
+    TRect WindowRect(QWidget* window) const override {
+        return window ? ToRect(window->frameGeometry()) : TRect{};
     }
 
     TRect WorkArea() const override {

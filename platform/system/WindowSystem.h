@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class TForm;
+class QWidget;
 
 // Sizing edges as the window system numbers them (WMSZ_*).
 constexpr int WMSZ_LEFT = 1;
@@ -24,16 +24,16 @@ class TWindowSystem {
 public:
     virtual ~TWindowSystem() = default;
 
-    // The system's move loop, as if the window's caption were dragged; false when the window
-    // system did not take the request.
-    virtual bool StartSystemMove(TForm* form) = 0;
+    // The system's move loop of a top-level widget, as if its caption were dragged; false when
+    // the window system did not take the request.
+    virtual bool StartSystemMove(QWidget* window) = 0;
     // The system's size loop from a WMSZ_* edge or corner; false when it was not taken.
-    virtual bool StartSystemResize(TForm* form, int wmszEdge) = 0;
+    virtual bool StartSystemResize(QWidget* window, int wmszEdge) = 0;
     virtual void ReleaseCapture() = 0;
     // Pointer position in screen coordinates.
     virtual TPoint CursorPos() const = 0;
     // The window's outer rectangle in screen coordinates, right and bottom exclusive.
-    virtual TRect WindowRect(TForm* form) const = 0;
+    virtual TRect WindowRect(QWidget* window) const = 0;
     // The primary screen less the task bar and docks.
     virtual TRect WorkArea() const = 0;
     // Bits per pixel of the display.

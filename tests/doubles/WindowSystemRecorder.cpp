@@ -1,17 +1,15 @@
 #include "tests/doubles/WindowSystemRecorder.h"
 
-#include "platform/forms/Form.h"
-
 #include <QRect>
 #include <QWidget>
 
-bool TWindowSystemRecorder::StartSystemMove(TForm* form) {
-    commands.push_back({Command::Move, form, 0, {}, {}});
+bool TWindowSystemRecorder::StartSystemMove(QWidget* window) {
+    commands.push_back({Command::Move, window, 0, {}, {}});
     return takesLoops;
 }
 
-bool TWindowSystemRecorder::StartSystemResize(TForm* form, int wmszEdge) {
-    commands.push_back({Command::Resize, form, wmszEdge, {}, {}});
+bool TWindowSystemRecorder::StartSystemResize(QWidget* window, int wmszEdge) {
+    commands.push_back({Command::Resize, window, wmszEdge, {}, {}});
     return takesLoops;
 }
 
@@ -19,10 +17,10 @@ void TWindowSystemRecorder::ReleaseCapture() {
     commands.push_back({Command::ReleaseCapture, nullptr, 0, {}, {}});
 }
 
-TRect TWindowSystemRecorder::WindowRect(TForm* form) const {
-    if (hasWindowRect || !form)
+TRect TWindowSystemRecorder::WindowRect(QWidget* window) const {
+    if (hasWindowRect || !window)
         return windowRect;
-    const QRect frame = form->Widget()->frameGeometry();
+    const QRect frame = window->frameGeometry();
     return Rect(frame.left(), frame.top(), frame.left() + frame.width(),
                 frame.top() + frame.height());
 }

@@ -52,17 +52,17 @@ class TLoopCounter : public TWindowSystem {
 public:
     explicit TLoopCounter(TWindowSystem& real) : real_(real) {}
 
-    bool StartSystemMove(TForm* form) override {
+    bool StartSystemMove(QWidget* window) override {
         ++Loops;
-        return real_.StartSystemMove(form);
+        return real_.StartSystemMove(window);
     }
-    bool StartSystemResize(TForm* form, int edge) override {
+    bool StartSystemResize(QWidget* window, int edge) override {
         ++Loops;
-        return real_.StartSystemResize(form, edge);
+        return real_.StartSystemResize(window, edge);
     }
     void ReleaseCapture() override { real_.ReleaseCapture(); }
     TPoint CursorPos() const override { return real_.CursorPos(); }
-    TRect WindowRect(TForm* form) const override { return real_.WindowRect(form); }
+    TRect WindowRect(QWidget* window) const override { return real_.WindowRect(window); }
     TRect WorkArea() const override { return real_.WorkArea(); }
     int ColorDepth() const override { return real_.ColorDepth(); }
     void ShowErrorBox(const QString& caption, const QString& text) override {
@@ -130,7 +130,7 @@ protected:
         Pump(300);
     }
 
-    TRect WindowRect() const { return WindowSystem().WindowRect(form.get()); }
+    TRect WindowRect() const { return WindowSystem().WindowRect(form->Widget()); }
 
     // Press at `from`, move to `to` by way of the middle, release. A caption press starts the
     // move loop once the pointer travels; an edge press starts the size loop at once.
