@@ -39,6 +39,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     if (!QApplication::instance())
         qtApplication_ = std::make_unique<QApplication>(argc, argv);
     Application = this;
+    TFormHost::Install(this);
     InstallFonts();
     InstallAccessibility();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
@@ -49,6 +50,7 @@ TApplication::~TApplication() {
     QObject::disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
     while (ComponentCount() > 0)
         Components(ComponentCount() - 1)->Free();
+    TFormHost::Install(nullptr);
     Application = nullptr;
     qtApplication_.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/forms/FormHost.h"
 #include "platform/system/Component.h"
 
 #include <QPointer>
@@ -22,7 +23,7 @@ using TExceptionEvent = TEvent<void(TObject* Sender, const std::exception& E)>;
 // control under the pointer (disabled ones too), sends mouse-leave and mouse-enter when that
 // control changed, and makes the long part of its hint (or its nearest ancestor's) the current
 // hint, firing OnHint only when that text changed.
-class TApplication : public TComponent {
+class TApplication : public TComponent, public TFormHost {
     Q_OBJECT
 
 public:
@@ -67,7 +68,7 @@ public:
     TControl* MouseControl() const { return mouseControl_; }
 
     // OnException when assigned, else ShowException.
-    void HandleException(const std::exception& error);
+    void HandleException(const std::exception& error) override;
     // Message box with the error icon, Title as caption, the message with a full stop.
     void ShowException(const std::exception& error);
 
@@ -79,11 +80,10 @@ public:
 
 private:
     friend class TApplicationEvents;
-    friend class TForm;
     void DoIdle();
     void UpdateMouseControl(TControl* control);
-    void FormClosed(TForm* form);
-    void FormGone(TForm* form);
+    void FormClosed(TForm* form) override;
+    void FormGone(TForm* form) override;
 
     std::unique_ptr<QApplication> qtApplication_;
     AnsiString title_;

@@ -1,8 +1,8 @@
 #include "platform/forms/Form.h"
 
-#include "platform/Application.h"
 #include "platform/controls/ControlWidget.h"
 #include "platform/core/Gbk.h"
+#include "platform/forms/FormHost.h"
 #include "platform/forms/FormReader.h"
 
 #include <QCloseEvent>
@@ -76,8 +76,8 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TForm::~TForm() {
-    if (Application)
-        Application->FormGone(this);
+    if (TFormHost* host = TFormHost::Current())
+        host->FormGone(this);
     if (auto* widget = static_cast<TFormWidget*>(Widget()))
         widget->Detach();
 }
@@ -104,9 +104,10 @@ void TForm::DoCreate() {
     try {
         OnCreate(this);
     } catch (const std::exception& error) {
-        if (!Application)
+        TFormHost* host = TFormHost::Current();
+        if (!host)
             throw;
-        Application->HandleException(error);
+        host->HandleException(error);
     }
 }
 
@@ -116,9 +117,10 @@ void TForm::DoDestroy() {
     try {
         OnDestroy(this);
     } catch (const std::exception& error) {
-        if (!Application)
+        TFormHost* host = TFormHost::Current();
+        if (!host)
             throw;
-        Application->HandleException(error);
+        host->HandleException(error);
     }
 }
 
@@ -294,8 +296,8 @@ void TForm::Close() {
     closing_ = true;
     Hide();
     closing_ = false;
-    if (Application)
-        Application->FormClosed(this);
+    if (TFormHost* host = TFormHost::Current())
+        host->FormClosed(this);
 }
 
 void TForm::CloseRequested() {
