@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/ApplicationEvents.h"
+#include "platform/PlatformClasses.h"
 #include "platform/core/Gbk.h"
 #include "platform/graphics/Font.h"
 #include "platform/system/WindowSystem.h"
@@ -42,6 +43,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     TFormHost::Install(this);
     InstallFonts();
     InstallAccessibility();
+    RegisterPlatformClasses();
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                      this, &TApplication::DoIdle);
 }
@@ -95,13 +97,7 @@ void TApplication::SetHint(const AnsiString& hint) {
     hint_ = hint;
     if (OnHint)
         OnHint(this);
-    QList<QPointer<TApplicationEvents>> listeners;
-    for (TApplicationEvents* events : applicationEvents_)
-        listeners.append(events);
-    for (const auto& events : listeners) {
-        if (events && events->OnHint)
-            events->OnHint(events);
-    }
+    TApplicationEvents::HintChanged();
 }
 
 void TApplication::DoIdle() {

@@ -11,7 +11,6 @@
 #include <vector>
 
 class QApplication;
-class TApplicationEvents;
 
 using TExceptionEvent = TEvent<void(TObject* Sender, const std::exception& E)>;
 
@@ -79,7 +78,6 @@ public:
     TExceptionEvent OnException;
 
 private:
-    friend class TApplicationEvents;
     void DoIdle();
     void UpdateMouseControl(TControl* control);
     void FormClosed(TForm* form) override;
@@ -90,7 +88,6 @@ private:
     AnsiString hint_;
     QPointer<TControl> mouseControl_;
     TForm* mainForm_ = nullptr;
-    std::vector<TApplicationEvents*> applicationEvents_;
     bool running_ = false;
     bool terminated_ = false;
     bool inIdle_ = false;

@@ -1,15 +1,6 @@
 #include "platform/system/ClassRegistry.h"
 
 #include "base/GbkBytes.h"
-#include "platform/ApplicationEvents.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/Frame.h"
-#include "platform/stdctrls/Edit.h"
-#include "platform/stdctrls/Label.h"
-#include "platform/stdctrls/ListBox.h"
-#include "platform/stdctrls/Panel.h"
-#include "platform/stdctrls/RadioButton.h"
-#include "platform/stdctrls/SpeedButton.h"
 
 #include <map>
 #include <string>
@@ -22,22 +13,6 @@ std::map<std::string, TComponentFactory>& Registry() {
     return registry;
 }
 
-// The platform's own classes, registered on first use of the registry.
-void RegisterPlatformClasses() {
-    static const bool done = [] {
-        RegisterClass<TPanel>();
-        RegisterClass<TLabel>();
-        RegisterClass<TEdit>();
-        RegisterClass<TRadioButton>();
-        RegisterClass<TSpeedButton>();
-        RegisterClass<TListBox>();
-        RegisterClass<TFrame>();
-        RegisterClass<TApplicationEvents>();
-        return true;
-    }();
-    (void)done;
-}
-
 } // namespace
 
 void RegisterClassFactory(const QMetaObject& metaObject, TComponentFactory factory) {
@@ -45,7 +20,6 @@ void RegisterClassFactory(const QMetaObject& metaObject, TComponentFactory facto
 }
 
 TComponent* CreateComponent(std::string_view className, TComponent* owner) {
-    RegisterPlatformClasses();
     const auto it = Registry().find(quenlo::UpperCaseGbk(className));
     return it == Registry().end() ? nullptr : it->second(owner);
 }

@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-// Component classes by name, for the form-description reader. The platform's own classes are
-// registered from the start; others register themselves with RegisterClass<T>() before a
-// description names them.
+// Component classes by name, for the form-description reader. The application object registers
+// the platform's own classes when it starts (PlatformClasses.h); others register themselves
+// with RegisterClass<T>() before a description names them.
 
 using TComponentFactory = TComponent* (*)(TComponent* owner);
 
