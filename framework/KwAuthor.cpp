@@ -1,7 +1,6 @@
 #include "framework/KwAuthor.h"
 
 #include "framework/KwLinkUrl.h"
-#include "platform/Accessibility.h"
 #include "platform/Application.h"
 #include "platform/system/ClassRegistry.h"
 #include "platform/system/Shell.h"
@@ -27,8 +26,8 @@ void TKwAuthorFrame::AfterConstruction() {
     TFrame::AfterConstruction();
     lblSendMail->SetHint(lblSendMail->Hint() + SubjectStart + Application->Title() + "]");
     ColorLinks();
-    SetAccessibleRole(*lblOpenSite, QAccessible::Link);
-    SetAccessibleRole(*lblSendMail, QAccessible::Link);
+    lblOpenSite->SetAccessibleRole(QAccessible::Link);
+    lblSendMail->SetAccessibleRole(QAccessible::Link);
 }
 
 void TKwAuthorFrame::LabelURLColor(TObject* Sender) {

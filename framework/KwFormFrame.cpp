@@ -4,7 +4,6 @@
 
 #include "framework/KwFormSkin.h"
 #include "framework/KwFormTexts.h"
-#include "platform/Accessibility.h"
 #include "platform/stdctrls/Label.h"
 #include "platform/stdctrls/Panel.h"
 
@@ -141,7 +140,7 @@ void TKwForm::CreateCaptionLabel() {
                             ClientWidth() - skin.CaptionLeftWidth - skin.CaptionRightWidth,
                             CaptionLabelHeight);
     CaptionLabel->Font()->SetColor(skin.CaptionTextColor);
-    SetAccessibleRole(*CaptionLabel, QAccessible::TitleBar);
+    CaptionLabel->SetAccessibleRole(QAccessible::TitleBar);
 }
 
 // A transparent label over the glyph that FormPaint draws; `index` counts from the right.
@@ -157,7 +156,7 @@ TLabel* TKwForm::CreateCaptionButton(const AnsiString& hint, int index, TNotifyE
     button->SetTransparent(true);
     button->OnClick = std::move(onClick);
     button->OnMouseEnter = HandlerOf(this, &TKwForm::ResetResizeCursor);
-    SetAccessibleRole(*button, QAccessible::Button);
+    button->SetAccessibleRole(QAccessible::Button);
     button->SetBounds(ClientWidth() - index * skin.CaptionButtonWidth - CaptionButtonRightGap,
                       CaptionButtonTop, skin.CaptionButtonWidth, skin.CaptionButtonHeight);
     return button;

@@ -2,13 +2,12 @@
 
 #include "base/Exceptions.h"
 #include "base/GbkBytes.h"
-#include "platform/Accessibility.h"
 #include "platform/controls/ControlWidget.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/Gbk.h"
+#include "platform/graphics/Painting.h"
 
 #include <QHash>
-#include <QLineEdit>
 #include <QWidget>
 
 namespace {
@@ -307,13 +306,33 @@ void TControl::UpdateToolTip() {
     widget_->setToolTip(quenlo::GbkToUnicode(tip));
 }
 
-// Most controls answer screen readers from their own state (Accessibility.h); Qt's interface of
-// the edit box reads the name and description set here.
+QAccessible::Role TControl::AccessibleRole() const {
+    return accessibleRole_.value_or(ClassAccessibleRole());
+}
+
+void TControl::SetAccessibleRole(QAccessible::Role role) {
+    accessibleRole_ = role;
+}
+
+QString TControl::AccessibleName() const {
+    const QString caption = WithoutAccelerators(quenlo::GbkToUnicode(caption_)).trimmed();
+    if (!caption.isEmpty())
+        return caption;
+    const QString shortHint = quenlo::GbkToUnicode(GetShortHint(hint_));
+    return !shortHint.isEmpty() ? shortHint : AccessibleDescription();
+}
+
+QString TControl::AccessibleDescription() const {
+    return quenlo::GbkToUnicode(GetLongHint(hint_));
+}
+
+// Most controls answer screen readers from their own state (Accessibility.h); the widget's own
+// interface (the edit box's) reads the name and description set here.
 void TControl::UpdateAccessibleTexts() {
-    if (!widget_ || !qobject_cast<QLineEdit*>(widget_.data()))
+    if (!widget_ || !DescribedByWidget())
         return;
-    widget_->setAccessibleName(AccessibleName(*this));
-    widget_->setAccessibleDescription(AccessibleDescription(*this));
+    widget_->setAccessibleName(AccessibleName());
+    widget_->setAccessibleDescription(AccessibleDescription());
 }
 
 void TControl::SetColor(TColor color) {

@@ -6,13 +6,17 @@
 #include "platform/system/PopupMenu.h"
 #include "platform/system/Types.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QEvent;
 class QPainter;
 class TWinControl;
 class TControlWidget;
+class TAccessibleItems;
 
 // A visible element: one QWidget, placed in a parent control, with VCL bounds, alignment,
 // anchors, colours, font, hint and mouse events. Every QWidget of the program maps back to its
@@ -118,6 +122,24 @@ public:
     void MouseEnter();
     void MouseLeave();
 
+    // What screen readers learn of the control (platform/Accessibility.h). The role is the
+    // class's unless SetAccessibleRole gave this control its own (a label that acts as a button).
+    QAccessible::Role AccessibleRole() const;
+    void SetAccessibleRole(QAccessible::Role role);
+    // The caption without its accelerator marks, else the hint's short part, else its long part.
+    virtual QString AccessibleName() const;
+    // The hint's long part.
+    virtual QString AccessibleDescription() const;
+    // Whether the widget's own interface speaks for the control (the edit box's, Qt's, which
+    // handles its text editing); the widget then carries the name and description.
+    virtual bool DescribedByWidget() const { return false; }
+    // Whether the control is checked, for one that can be.
+    virtual std::optional<bool> AccessibleChecked() const { return std::nullopt; }
+    // A screen reader's press: a click, unless the control acts otherwise.
+    virtual void AccessiblePress() { Click(); }
+    // The lines of a control that lists them, else nullptr.
+    virtual const TAccessibleItems* AccessibleItems() const { return nullptr; }
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
@@ -135,6 +157,8 @@ protected:
 
     // Called once by the concrete class's constructor.
     void SetWidget(QWidget* widget);
+    // The role screen readers give controls of the class.
+    virtual QAccessible::Role ClassAccessibleRole() const { return QAccessible::Client; }
     virtual bool IsWindowed() const { return false; }
     // Forms show as windows of their own; other controls only inside a parent.
     virtual bool ShowsAsWindow() const { return false; }
@@ -206,6 +230,7 @@ private:
     bool parentFont_ = true;
     bool inheriting_ = false;
     TCursor cursor_ = crDefault;
+    std::optional<QAccessible::Role> accessibleRole_;
     bool mouseInControl_ = false;
     bool pressed_ = false;
 };

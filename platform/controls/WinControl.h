@@ -46,6 +46,7 @@ public:
 protected:
     friend class TControl;
     bool IsWindowed() const override { return true; }
+    QAccessible::Role ClassAccessibleRole() const override { return QAccessible::Pane; }
     // Takes borders and bevels off the client area (panels do).
     virtual void AdjustClientRect(TRect& rect) const;
     virtual void KeyPress(char& key);

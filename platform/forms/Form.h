@@ -124,6 +124,7 @@ protected:
     void FontChanged() override;
     void TextChanged() override;
     bool ShowsAsWindow() const override { return true; }
+    QAccessible::Role ClassAccessibleRole() const override { return QAccessible::Window; }
     virtual void DoCreate();
     virtual void DoDestroy();
     // The window system moved or resized the window, or changed its state.

@@ -47,3 +47,13 @@ void DrawCaption(TCanvas& canvas, const TRect& rect, const AnsiString& caption, 
         canvas.Font()->SetColor(clGrayText);
     canvas.DrawTextLine(rect, caption, alignment, layout, accelerators);
 }
+
+QString WithoutAccelerators(const QString& caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        text += caption[i];
+    }
+    return text;
+}

@@ -6,11 +6,17 @@
 #include "platform/graphics/Font.h"
 #include "platform/system/Types.h"
 
+#include <QString>
+
 // Draws a bevel of `width` pixels along the edges of `rect` and moves `rect` inside it;
 // bvNone draws nothing and leaves `rect` as it is.
 void DrawBevel(TCanvas& canvas, TRect& rect, TBevelCut cut, int width);
 // A raised (or sunken) edge one pixel wide: light top-left, dark bottom-right.
 void DrawEdge(TCanvas& canvas, const TRect& rect, bool raised);
+
+// A caption as it shows with accelerators: "&x" shows x (underlined), "&&" shows "&", and a "&"
+// at the end shows nothing, as Qt draws mnemonics.
+QString WithoutAccelerators(const QString& caption);
 
 // One line of text inside `rect`, aligned and laid out, clipped to `rect`. With `accelerators`
 // "&x" underlines x and "&&" shows "&"; otherwise "&" is an ordinary character.

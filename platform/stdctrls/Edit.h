@@ -45,8 +45,12 @@ public:
 
     TNotifyEvent OnChange;
 
+    // Qt's interface of the line edit speaks for the box, with its text editing.
+    bool DescribedByWidget() const override { return true; }
+
 protected:
     friend class TEditWidget;
+    QAccessible::Role ClassAccessibleRole() const override { return QAccessible::EditableText; }
     void FontChanged() override;
     void ColorChanged() override;
     // Width of the border and bevels on each side.

@@ -58,10 +58,7 @@ void TLabel::AdjustSize() {
 }
 
 QSize TLabel::TextSize() const {
-    QString text = quenlo::GbkToUnicode(Caption());
-    text.replace(QLatin1String("&&"), QString(QChar(1)));
-    text.remove(QLatin1Char('&'));
-    text.replace(QChar(1), QLatin1Char('&'));
+    const QString text = WithoutAccelerators(quenlo::GbkToUnicode(Caption()));
     return {QFontMetrics(Font()->ToQFont()).horizontalAdvance(text), Font()->PixelHeight()};
 }
 

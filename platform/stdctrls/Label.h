@@ -27,6 +27,7 @@ public:
     void SetAutoSize(bool autoSize);
 
 protected:
+    QAccessible::Role ClassAccessibleRole() const override { return QAccessible::StaticText; }
     void Paint() override;
     void TextChanged() override;
     void FontChanged() override;

@@ -1,6 +1,7 @@
 #include "platform/stdctrls/ListBox.h"
 
 #include "platform/controls/ControlWidget.h"
+#include "platform/core/Gbk.h"
 #include "platform/graphics/Painting.h"
 
 #include <QAccessible>
@@ -127,6 +128,37 @@ int TListBox::ItemAtPos(TPoint point) const {
         return -1;
     const int index = topIndex_ + (point.Y - edge) / ItemHeight();
     return index < items_.Count() ? index : -1;
+}
+
+int TListBox::ItemCount() const {
+    return items_.Count();
+}
+
+QString TListBox::ItemText(int index) const {
+    return quenlo::GbkToUnicode(items_.Strings(index)).trimmed();
+}
+
+QRect TListBox::ItemScreenRect(int index) const {
+    const TRect r = ItemRect(index);
+    const TPoint topLeft = ClientToScreen({r.Left, r.Top});
+    return QRect(topLeft.X, topLeft.Y, r.Width(), r.Height());
+}
+
+int TListBox::ItemAtScreen(QPoint point) const {
+    return ItemAtPos(ScreenToClient({point.x(), point.y()}));
+}
+
+// Selectable and focusable lines; the selected one has the focus while the list has; lines
+// scrolled out of the list are invisible.
+QAccessible::State TListBox::ItemState(int index) const {
+    QAccessible::State state;
+    state.selectable = true;
+    state.focusable = true;
+    state.selected = itemIndex_ == index;
+    state.focused = state.selected && Widget()->hasFocus();
+    state.invisible = index < topIndex_ || ItemRect(index).Top >= Height();
+    state.offscreen = state.invisible;
+    return state;
 }
 
 void TListBox::ItemsChanged() {

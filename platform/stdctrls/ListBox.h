@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/AccessibleItems.h"
 #include "platform/controls/GraphicControl.h"
 #include "platform/system/Strings.h"
 
@@ -10,7 +11,7 @@ class QScrollBar;
 // (text then in the highlight-text colour); the text on one line, vertically centred, 2 pixels
 // from the left, "&" shown as itself; a focus rectangle on the line with the keyboard focus.
 // Changes to Items inside BeginUpdate/EndUpdate repaint once.
-class TListBox : public TCustomControl {
+class TListBox : public TCustomControl, private TAccessibleItems {
     Q_OBJECT
     Q_PROPERTY(TStrings* Items READ Items)
     Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
@@ -42,7 +43,10 @@ public:
     TRect ItemRect(int index) const;
     int ItemAtPos(TPoint point) const;
 
+    const TAccessibleItems* AccessibleItems() const override { return this; }
+
 protected:
+    QAccessible::Role ClassAccessibleRole() const override { return QAccessible::List; }
     friend class TListBoxWidget;
     TRect ClientRect() const override;
     void Paint() override;
@@ -52,6 +56,12 @@ protected:
     void Wheel(int steps);
 
 private:
+    int ItemCount() const override;
+    QString ItemText(int index) const override;
+    QRect ItemScreenRect(int index) const override;
+    int ItemAtScreen(QPoint point) const override;
+    QAccessible::State ItemState(int index) const override;
+
     int VisibleLines() const;
     void ItemsChanged();
     void UpdateScrollBar();

@@ -25,8 +25,13 @@ public:
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment);
 
+    std::optional<bool> AccessibleChecked() const override { return checked_; }
+    // A screen reader's press checks the button.
+    void AccessiblePress() override { SetChecked(true); }
+
 protected:
     friend class TRadioButtonWidget;
+    QAccessible::Role ClassAccessibleRole() const override { return QAccessible::RadioButton; }
     bool ClicksOnRelease() const override { return false; }
     void TextChanged() override;
     void FontChanged() override;

@@ -35,6 +35,7 @@ public:
     void Click() override;
 
 protected:
+    QAccessible::Role ClassAccessibleRole() const override { return QAccessible::Button; }
     void Paint() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
