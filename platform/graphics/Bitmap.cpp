@@ -46,7 +46,7 @@ void TBitmap::SetSize(int width, int height) {
 
 TCanvas* TBitmap::Canvas() {
     if (!canvas_)
-        canvas_ = std::make_unique<TCanvas>(this);
+        canvas_ = std::make_unique<TCanvas>(&image_);
     return canvas_.get();
 }
 

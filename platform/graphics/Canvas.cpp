@@ -1,17 +1,17 @@
 #include "platform/graphics/Canvas.h"
 
 #include "platform/core/Gbk.h"
-#include "platform/graphics/Bitmap.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 
 // Image copies leave the painter's state alone and skip saving it: frames copy many slices.
 template <class Fn> void TCanvas::WithImagePainter(Fn&& draw) {
     if (painter_) {
         draw(*painter_);
-    } else if (bitmap_ && !bitmap_->Empty()) {
-        QPainter painter(&bitmap_->Image());
+    } else if (image_ && !image_->isNull()) {
+        QPainter painter(image_);
         draw(painter);
     }
 }
@@ -21,8 +21,8 @@ template <class Fn> void TCanvas::WithPainter(Fn&& draw) {
         painter_->save();
         draw(*painter_);
         painter_->restore();
-    } else if (bitmap_ && !bitmap_->Empty()) {
-        QPainter painter(&bitmap_->Image());
+    } else if (image_ && !image_->isNull()) {
+        QPainter painter(image_);
         draw(painter);
     }
 }
@@ -137,9 +137,9 @@ void TCanvas::DrawFocusRect(const TRect& rect) {
 }
 
 void TCanvas::CopyRect(const TRect& destRect, TCanvas* source, const TRect& sourceRect) {
-    if (!source || !source->bitmap_ || source->bitmap_->Empty())
+    if (!source || !source->image_ || source->image_->isNull())
         return;
-    const QImage& image = source->bitmap_->Image();
+    const QImage& image = *source->image_;
     WithImagePainter([&](QPainter& painter) {
         painter.drawImage(
             QRect(destRect.Left, destRect.Top, destRect.Width(), destRect.Height()), image,
@@ -147,18 +147,12 @@ void TCanvas::CopyRect(const TRect& destRect, TCanvas* source, const TRect& sour
     });
 }
 
-void TCanvas::Draw(int x, int y, TBitmap* bitmap) {
-    if (!bitmap || bitmap->Empty())
-        return;
-    WithImagePainter([&](QPainter& painter) { painter.drawImage(x, y, bitmap->Image()); });
-}
-
 void TCanvas::DrawImage(int x, int y, const QImage& image) {
     WithImagePainter([&](QPainter& painter) { painter.drawImage(x, y, image); });
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-    if (!bitmap_ || !bitmap_->Image().valid(x, y))
+    if (!image_ || !image_->valid(x, y))
         return clNone;
-    return FromQColor(bitmap_->Image().pixelColor(x, y));
+    return FromQColor(image_->pixelColor(x, y));
 }

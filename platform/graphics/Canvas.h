@@ -8,7 +8,6 @@
 
 class QImage;
 class QPainter;
-class TBitmap;
 
 class TBrush : public QObject {
     Q_OBJECT
@@ -51,8 +50,8 @@ private:
 class TCanvas {
 public:
     TCanvas() = default;
-    // The canvas of a bitmap's image.
-    explicit TCanvas(TBitmap* bitmap) : bitmap_(bitmap) {}
+    // The canvas of an image (a bitmap's), which must outlive it.
+    explicit TCanvas(QImage* image) : image_(image) {}
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
@@ -76,10 +75,9 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
     void DrawFocusRect(const TRect& rect);
-    // Copies `sourceRect` of a bitmap's canvas onto `destRect` of this one (plain source copy;
+    // Copies `sourceRect` of an image's canvas onto `destRect` of this one (plain source copy;
     // stretched when the sizes differ).
     void CopyRect(const TRect& destRect, TCanvas* source, const TRect& sourceRect);
-    void Draw(int x, int y, TBitmap* bitmap);
     // Draws an image with its alpha channel.
     void DrawImage(int x, int y, const QImage& image);
     TColor Pixel(int x, int y) const;
@@ -87,7 +85,7 @@ public:
     // Binds the canvas to a control's painter while it paints.
     void BeginPaint(QPainter* painter) { painter_ = painter; }
     void EndPaint() { painter_ = nullptr; }
-    bool Active() const { return painter_ || bitmap_; }
+    bool Active() const { return painter_ || image_; }
 
 private:
     template <class Fn> void WithPainter(Fn&& draw);
@@ -95,7 +93,7 @@ private:
     void SetupText(QPainter& painter);
 
     QPainter* painter_ = nullptr;
-    TBitmap* bitmap_ = nullptr;
+    QImage* image_ = nullptr;
     TBrush brush_;
     TPen pen_;
     TFont font_;
