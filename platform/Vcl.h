@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/ApplicationEvents.h"
 #include "platform/controls/Control.h"
+#include "platform/controls/CustomControl.h"
 #include "platform/controls/GraphicControl.h"
 #include "platform/controls/WinControl.h"
 #include "platform/forms/Form.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/GraphicControl.h"
+#include "platform/controls/CustomControl.h"
 
 // A container that carries its own description, placed in a window as a unit. Two-phase
 // creation (TComponent::Create) reads the description after the C++ constructor.

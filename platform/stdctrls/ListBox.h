@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/controls/AccessibleItems.h"
-#include "platform/controls/GraphicControl.h"
+#include "platform/controls/CustomControl.h"
 #include "platform/system/Strings.h"
 
 class QScrollBar;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/GraphicControl.h"
+#include "platform/controls/CustomControl.h"
 
 // A container with bevels and a caption. Children are placed inside the border and bevels:
 // with a lowered outer bevel and BorderWidth 3, a panel 23 high has an inner area 15 high.
