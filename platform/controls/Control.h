@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ControlWidget.h"
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
 #include "platform/system/Component.h"
@@ -15,13 +16,12 @@
 class QEvent;
 class QPainter;
 class TWinControl;
-class TControlWidget;
 class TAccessibleItems;
 
 // A visible element: one QWidget, placed in a parent control, with VCL bounds, alignment,
 // anchors, colours, font, hint and mouse events. Every QWidget of the program maps back to its
 // control (FromWidget), for hit tests and hints.
-class TControl : public TComponent {
+class TControl : public TComponent, public TWidgetClient {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
@@ -153,7 +153,6 @@ public:
 
 protected:
     friend class TWinControl;
-    friend class TControlWidget;
 
     // Called once by the concrete class's constructor.
     void SetWidget(QWidget* widget);
@@ -163,7 +162,9 @@ protected:
     // Forms show as windows of their own; other controls only inside a parent.
     virtual bool ShowsAsWindow() const { return false; }
 
-    virtual void PaintWidget(QPainter& painter);
+    void PaintWidget(QPainter& painter) override;
+    // Shows PopupMenu, when there is one.
+    bool PopupContextMenu(QPoint screenPos) override;
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);

@@ -120,3 +120,10 @@ bool TControl::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
 }
+
+bool TControl::PopupContextMenu(QPoint screenPos) {
+    if (!PopupMenu)
+        return false;
+    PopupMenu->Popup(screenPos.x(), screenPos.y());
+    return true;
+}

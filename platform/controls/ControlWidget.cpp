@@ -1,12 +1,10 @@
 #include "platform/controls/ControlWidget.h"
 
-#include "platform/controls/Control.h"
-
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-TControlWidget::TControlWidget(TControl* control) : control_(control) {
+TControlWidget::TControlWidget(TWidgetClient* control) : control_(control) {
     setMouseTracking(true);
 }
 
@@ -31,8 +29,6 @@ void TControlWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TControlWidget::contextMenuEvent(QContextMenuEvent* event) {
-    if (control_ && control_->PopupMenu)
-        control_->PopupMenu->Popup(event->globalPos().x(), event->globalPos().y());
-    else
+    if (!control_ || !control_->PopupContextMenu(event->globalPos()))
         event->ignore();
 }

@@ -1,8 +1,20 @@
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 
-class TControl;
+class QPainter;
+
+// What a control widget passes on to its control: paint events and context menus.
+class TWidgetClient {
+public:
+    virtual void PaintWidget(QPainter& painter) = 0;
+    // Shows the context menu at a point of the screen; false when there is none.
+    virtual bool PopupContextMenu(QPoint screenPos) = 0;
+
+protected:
+    ~TWidgetClient() = default;
+};
 
 // The plain widget of a control that paints itself: paint events go to the control, mouse
 // events stop here (a parent never sees its child's clicks), and no background is filled
@@ -12,7 +24,7 @@ class TControlWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TControlWidget(TControl* control);
+    explicit TControlWidget(TWidgetClient* control);
     // The control is going away: no more calls into it.
     virtual void Detach() { control_ = nullptr; }
 
@@ -24,5 +36,5 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-    TControl* control_;
+    TWidgetClient* control_;
 };
