@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/KwAuthor.h"
-#include "framework/KwToolMainFormBaseB.h"
+#include "framework/KwToolMainFormToolBar.h"
 #include "lookup/FindCommand.h"
 #include "lookup/TableSet.h"
 #include "platform/stdctrls/Edit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/FVI.h"
+#include "framework/FileVerInfo.h"
 #include "framework/KwFormBase.h"
 #include "platform/ApplicationEvents.h"
 

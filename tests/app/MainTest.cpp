@@ -1,7 +1,7 @@
 #include "QueryWindow.h"
 #include "ResourceCopy.h"
 
-#include "framework/KwToolMainFormBaseA.h"
+#include "framework/KwToolMainFormStatusBar.h"
 #include "platform/Vcl.h"
 #include "platform/core/Gbk.h"
 

@@ -1,5 +1,5 @@
 #include "framework/KwAuthor.h"
-#include "framework/KwToolMainFormBaseB.h"
+#include "framework/KwToolMainFormToolBar.h"
 #include "tests/framework/WindowTesting.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/KwToolMainFormBaseB.h"
+#include "framework/KwToolMainFormToolBar.h"
 #include "tests/framework/WindowTesting.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/KwToolMainFormBaseA.h"
+#include "framework/KwToolMainFormStatusBar.h"
 
 // A tool main window with a toolbar panel at the top as well.
 class TKwToolMainFormB : public TKwToolMainFormA {

@@ -1,4 +1,4 @@
-#include "framework/KwToolMainFormBaseA.h"
+#include "framework/KwToolMainFormStatusBar.h"
 
 void TKwToolMainFormA::SetStatusText(AnsiString Text) {
     pnlStatusBar->SetCaption(Text);

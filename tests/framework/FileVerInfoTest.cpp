@@ -1,4 +1,4 @@
-#include "framework/FVI.h"
+#include "framework/FileVerInfo.h"
 #include "tests/core/FileKinds.h"
 
 #include <gtest/gtest.h>
