@@ -5,50 +5,6 @@
 namespace quenlo {
 namespace {
 
-constexpr std::uint64_t kMaxMagnitude = 0x80000000u; // |-2147483648|
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-// Reads the hex digits of `digits` as a 32-bit pattern.
-std::optional<std::uint32_t> ParseHex(std::string_view digits) {
-    if (digits.empty())
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (char c : digits) {
-        const int digit = HexDigitValue(c);
-        if (digit < 0)
-            return std::nullopt;
-        value = value * 16 + static_cast<std::uint64_t>(digit);
-        if (value > 0xFFFFFFFFu)
-            return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
-// Reads the decimal digits of `digits` as a magnitude; a negative value may reach 2^31.
-std::optional<std::uint32_t> ParseDecimal(std::string_view digits, bool negative) {
-    if (digits.empty())
-        return std::nullopt;
-    const std::uint64_t limit = negative ? kMaxMagnitude : kMaxMagnitude - 1;
-    std::uint64_t value = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > limit)
-            return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
 // The hex digits after a hex prefix, or nullopt when `text` has no hex prefix.
 std::optional<std::string_view> AfterHexPrefix(std::string_view text) {
     if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X'))
@@ -70,15 +26,41 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
 
     std::optional<std::uint32_t> bits;
     if (const auto hexDigits = AfterHexPrefix(text))
-        bits = ParseHex(*hexDigits);
+        bits = ReadMagnitude(*hexDigits, 16, kMaxBitPattern);
     else
-        bits = ParseDecimal(text, negative);
+        bits = ReadMagnitude(text, 10, negative ? kMaxNegativeMagnitude : kMaxPositiveMagnitude);
     if (!bits)
         return std::nullopt;
 
     // Negation in unsigned arithmetic: wraps like the 32-bit pattern it stands for.
     const std::uint32_t pattern = negative ? 0u - *bits : *bits;
     return static_cast<std::int32_t>(pattern);
+}
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+std::optional<std::uint32_t> ReadMagnitude(std::string_view digits, unsigned radix,
+                                           std::uint64_t limit) {
+    if (digits.empty())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : digits) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0 || static_cast<unsigned>(digit) >= radix)
+            return std::nullopt;
+        value = value * radix + static_cast<std::uint64_t>(digit);
+        if (value > limit)
+            return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
 }
 
 std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback) {

@@ -23,4 +23,18 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback);
 // TryStrToInt, or EConvertError ("'%s' is not a valid integer value") when the text breaks a rule.
 std::int32_t StrToInt(std::string_view text);
 
+// The value of a hexadecimal digit (0-9, A-F, a-f), or -1 for any other character.
+int HexDigitValue(char c);
+
+// The largest magnitudes a 32-bit integer takes: a positive decimal value, a negative one, and
+// a value written as its bit pattern (hexadecimal).
+inline constexpr std::uint64_t kMaxPositiveMagnitude = 0x7FFFFFFFu;
+inline constexpr std::uint64_t kMaxNegativeMagnitude = 0x80000000u;
+inline constexpr std::uint64_t kMaxBitPattern = 0xFFFFFFFFu;
+
+// The number that `digits` spell in `radix` (10 or 16), or nullopt when there are none, one is
+// no digit of the radix, or the number passes `limit`.
+std::optional<std::uint32_t> ReadMagnitude(std::string_view digits, unsigned radix,
+                                           std::uint64_t limit);
+
 } // namespace quenlo

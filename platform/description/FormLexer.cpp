@@ -1,5 +1,6 @@
 #include "platform/description/FormLexer.h"
 
+#include "base/IntSyntax.h"
 #include "platform/core/Gbk.h"
 #include "platform/description/FormError.h"
 
@@ -20,16 +21,6 @@ bool IsDigit(char c) {
 
 bool IsIdentifierChar(char c) {
     return IsIdentifierStart(c) || IsDigit(c);
-}
-
-int HexDigitValue(char c) {
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool IsUtf8Continuation(char c) {
@@ -130,23 +121,23 @@ FormToken FormLexer::ReadInteger() {
     const bool hex = Peek() == '$';
     if (hex)
         Advance();
-    const std::uint64_t base = hex ? 16 : 10;
-    const std::uint64_t limit = negative ? 0x80000000u : hex ? 0xFFFFFFFFu : 0x7FFFFFFFu;
-    std::uint64_t magnitude = 0;
-    int digits = 0;
-    while (HexDigitValue(Peek()) >= 0 && static_cast<std::uint64_t>(HexDigitValue(Peek())) < base) {
-        if (magnitude <= limit) // stop growing once out of range; the check below reports it
-            magnitude = magnitude * base + static_cast<std::uint64_t>(HexDigitValue(Peek()));
+    const unsigned radix = hex ? 16 : 10;
+    const std::uint64_t limit = negative ? quenlo::kMaxNegativeMagnitude
+                                : hex    ? quenlo::kMaxBitPattern
+                                         : quenlo::kMaxPositiveMagnitude;
+    const size_t start = pos_;
+    while (quenlo::HexDigitValue(Peek()) >= 0 &&
+           static_cast<unsigned>(quenlo::HexDigitValue(Peek())) < radix)
         Advance();
-        ++digits;
-    }
-    if (digits == 0)
+    const std::string_view digits = text_.substr(start, pos_ - start);
+    if (digits.empty())
         Fail(token.Place, hex ? "expected hexadecimal digits after \"$\"" : "expected a number");
     if (IsIdentifierChar(Peek()))
         Fail(place_, DescribeChar(Peek()) + " in a number");
-    if (magnitude > limit)
+    const std::optional<std::uint32_t> magnitude = quenlo::ReadMagnitude(digits, radix, limit);
+    if (!magnitude)
         Fail(token.Place, "number out of the 32-bit range");
-    const auto bits = static_cast<std::uint32_t>(negative ? 0 - magnitude : magnitude);
+    const std::uint32_t bits = negative ? 0u - *magnitude : *magnitude;
     token.Integer = static_cast<std::int32_t>(bits);
     return token;
 }
