@@ -99,23 +99,18 @@ void TForm::BeforeDestruction() {
 }
 
 void TForm::DoCreate() {
-    if (!OnCreate)
-        return;
-    try {
-        OnCreate(this);
-    } catch (const std::exception& error) {
-        TFormHost* host = TFormHost::Current();
-        if (!host)
-            throw;
-        host->HandleException(error);
-    }
+    RunReportingErrors(OnCreate);
 }
 
 void TForm::DoDestroy() {
-    if (!OnDestroy)
+    RunReportingErrors(OnDestroy);
+}
+
+void TForm::RunReportingErrors(const TNotifyEvent& handler) {
+    if (!handler)
         return;
     try {
-        OnDestroy(this);
+        handler(this);
     } catch (const std::exception& error) {
         TFormHost* host = TFormHost::Current();
         if (!host)

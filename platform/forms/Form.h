@@ -133,6 +133,8 @@ protected:
     void CloseRequested();
 
 private:
+    // Runs OnCreate or OnDestroy; an error goes to the host's error report (with no host, on).
+    void RunReportingErrors(const TNotifyEvent& handler);
     void ApplyWindowFlags();
     void ApplyConstraints();
     // Outer size less client size: the platform frame.
