@@ -132,7 +132,9 @@ def report(root, plan_root):
     print(f"\ncircles: {len(loops)}")
     for loop in loops:
         members = set(loop)
-        print("  " + " <-> ".join(loop))
+        floors_in = sorted({placed[m] for m in loop})
+        inside = f"   (inside {floors_in[0]})" if len(floors_in) == 1 else ""
+        print("  " + " <-> ".join(loop) + inside)
         for module in loop:
             inside = sorted(t for t in modules[module][0] if t in members)
             print(f"      {module} -> {', '.join(inside)}")
