@@ -8,7 +8,6 @@
 
 #include <exception>
 #include <memory>
-#include <vector>
 
 class QApplication;
 
