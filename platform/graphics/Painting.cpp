@@ -35,6 +35,11 @@ void DrawBevel(TCanvas& canvas, TRect& rect, TBevelCut cut, int width) {
     }
 }
 
+void DrawSingleBorder(TCanvas& canvas, TRect& rect) {
+    DrawBevel(canvas, rect, bvLowered, 1);
+    Frame3D(canvas, rect, cl3DDkShadow, cl3DLight, 1);
+}
+
 void DrawEdge(TCanvas& canvas, const TRect& rect, bool raised) {
     TRect edge = rect;
     DrawBevel(canvas, edge, raised ? bvRaised : bvLowered, 1);

@@ -11,6 +11,9 @@
 // Draws a bevel of `width` pixels along the edges of `rect` and moves `rect` inside it;
 // bvNone draws nothing and leaves `rect` as it is.
 void DrawBevel(TCanvas& canvas, TRect& rect, TBevelCut cut, int width);
+// The single border of edit and list boxes, two pixels wide along the edges of `rect`: a
+// lowered bevel, and inside it a dark-shadow and light frame. Moves `rect` inside it.
+void DrawSingleBorder(TCanvas& canvas, TRect& rect);
 // A raised (or sunken) edge one pixel wide: light top-left, dark bottom-right.
 void DrawEdge(TCanvas& canvas, const TRect& rect, bool raised);
 

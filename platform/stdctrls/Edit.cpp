@@ -157,16 +157,8 @@ void TEdit::PaintEdges(QPainter& painter) {
         DrawBevel(canvas, rect, bevelOuter_, 1);
         DrawBevel(canvas, rect, bevelInner_, 1);
     }
-    if (borderStyle_ == bsSingle) {
-        DrawBevel(canvas, rect, bvLowered, 1);
-        TRect inner = rect;
-        canvas.Brush()->SetColor(cl3DDkShadow);
-        canvas.FillRect(Rect(inner.Left, inner.Top, inner.Right - 1, inner.Top + 1));
-        canvas.FillRect(Rect(inner.Left, inner.Top, inner.Left + 1, inner.Bottom - 1));
-        canvas.Brush()->SetColor(cl3DLight);
-        canvas.FillRect(Rect(inner.Left, inner.Bottom - 1, inner.Right, inner.Bottom));
-        canvas.FillRect(Rect(inner.Right - 1, inner.Top, inner.Right, inner.Bottom));
-    }
+    if (borderStyle_ == bsSingle)
+        DrawSingleBorder(canvas, rect);
     canvas.EndPaint();
 }
 

@@ -223,13 +223,7 @@ void TListBox::Paint() {
         canvas.FillRect(Rect(area.Left, filledTo, area.Right, area.Bottom));
     if (borderStyle_ == bsSingle) {
         TRect rect = Rect(0, 0, Width(), Height());
-        DrawBevel(canvas, rect, bvLowered, 1);
-        canvas.Brush()->SetColor(cl3DDkShadow);
-        canvas.FillRect(Rect(rect.Left, rect.Top, rect.Right - 1, rect.Top + 1));
-        canvas.FillRect(Rect(rect.Left, rect.Top, rect.Left + 1, rect.Bottom - 1));
-        canvas.Brush()->SetColor(cl3DLight);
-        canvas.FillRect(Rect(rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom));
-        canvas.FillRect(Rect(rect.Right - 1, rect.Top, rect.Right, rect.Bottom));
+        DrawSingleBorder(canvas, rect);
     }
 }
 
