@@ -26,6 +26,10 @@ std::int32_t StrToInt(std::string_view text);
 // The value of a hexadecimal digit (0-9, A-F, a-f), or -1 for any other character.
 int HexDigitValue(char c);
 
+inline bool IsHexDigit(char c) {
+    return HexDigitValue(c) >= 0;
+}
+
 // The largest magnitudes a 32-bit integer takes: a positive decimal value, a negative one, and
 // a value written as its bit pattern (hexadecimal).
 inline constexpr std::uint64_t kMaxPositiveMagnitude = 0x7FFFFFFFu;

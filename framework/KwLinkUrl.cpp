@@ -1,6 +1,7 @@
 #include "framework/KwLinkUrl.h"
 
 #include "base/GbkBytes.h"
+#include "base/IntSyntax.h"
 #include "platform/core/Gbk.h"
 
 #include <cctype>
@@ -17,14 +18,10 @@ bool IsUnreserved(unsigned char c) {
     return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
 }
 
-bool IsHexDigit(char c) {
-    return std::isxdigit(static_cast<unsigned char>(c));
-}
-
 // "%" followed by two hexadecimal digits.
 bool IsEscapeAt(std::string_view text, size_t i) {
-    return text[i] == '%' && i + 2 < text.size() && IsHexDigit(text[i + 1]) &&
-           IsHexDigit(text[i + 2]);
+    return text[i] == '%' && i + 2 < text.size() && quenlo::IsHexDigit(text[i + 1]) &&
+           quenlo::IsHexDigit(text[i + 2]);
 }
 
 bool IsKeptUrlSyntax(std::string_view text, size_t i) {
