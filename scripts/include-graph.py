@@ -21,7 +21,9 @@ import pathlib
 import re
 import sys
 
-SOURCE_FOLDERS = ("app", "framework", "platform", "tools", "server", "lookup", "base", "resources")
+SOURCE_FOLDERS = (
+    "app", "framework", "platform", "tools", "server", "query", "lookup", "base", "resources"
+)
 SUFFIXES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
