@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the reference tables from data/sources/: the five tables of the program into
 resources/info/, the command line's phone table into resources/phone/ and its division history
-into resources/idcard/, or all into one given folder.
+into resources/idcard/, or all into one given folder. The GBK code page's table for the program's
+Unicode edge goes into base/.
 
     python3 data/generate.py [output-folder]
 """
@@ -9,15 +10,18 @@ into resources/idcard/, or all into one given folder.
 import sys
 from pathlib import Path
 
-from tables import city, country, history, idcard, landline, mobile, phone, phone_version, postcode
+from tables import (city, country, gbk, history, idcard, landline, mobile, phone, phone_version,
+                    postcode)
 from tables.official_names import OfficialNames
 from tables.common import write_bytes
 
-RESOURCES = Path(__file__).resolve().parent.parent / "resources"
+ROOT = Path(__file__).resolve().parent.parent
+RESOURCES = ROOT / "resources"
 # Only quenlo-find carries the phone tables and the division history, so they have folders of
-# their own.
+# their own; the code page's table is compiled into the bottom library.
 DEFAULT_FOLDERS = {"Phone.bin": RESOURCES / "phone", "Landline.txt": RESOURCES / "phone",
-                   "PhoneVersion.txt": RESOURCES / "phone", "Divisions.txt": RESOURCES / "idcard"}
+                   "PhoneVersion.txt": RESOURCES / "phone", "Divisions.txt": RESOURCES / "idcard",
+                   "GbkCodePoints.inc": ROOT / "base"}
 
 
 def build_all():
@@ -34,6 +38,7 @@ def build_all():
         "Landline.txt": landline.build(names),
         "PhoneVersion.txt": phone_version.build(names),
         "Divisions.txt": history.build(),
+        "GbkCodePoints.inc": gbk.build(),
     }
 
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QStringDecoder>
-#include <optional>
+#include "base/GbkCodec.h"
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,18 +9,12 @@
 
 namespace quenlo {
 
-// The command line speaks UTF-8; the engine speaks GBK. These convert at that edge.
-
-std::string GbkToUtf8(std::string_view gbk);
-
-// The same crossing for a whole run of queries: one UTF-8 decoder, reused. ASCII, which
-// both encodings write alike, is passed through; the UTF-8 form of other GBK text is kept, as
-// the same table rows come back query after query.
+// The command line speaks UTF-8; the engine speaks GBK. This converts at that edge for a whole
+// run of queries: ASCII, which both encodings write alike, is passed through; the UTF-8 form of
+// other GBK text is kept, as the same table rows come back query after query.
 class TerminalCodec {
 public:
-    TerminalCodec();
-
-    enum class Conversion { Done, NotUtf8, NotInGbk };
+    using Conversion = GbkConversion;
 
     // Converts `utf8` into `gbk`; when it is not valid UTF-8 or holds a character that GBK
     // cannot hold, says which and leaves `gbk` as it was. A no-break space (U+00A0) becomes a
@@ -29,10 +23,6 @@ public:
 
     // The UTF-8 form of GBK text; a view of `gbk` itself or of the kept form.
     std::string_view ToUtf8(std::string_view gbk);
-
-    // `bytes` with every sequence that is not UTF-8 replaced by U+FFFD. A byte-order mark is a
-    // character like any other here: kept, and not one GBK can hold.
-    std::string ValidUtf8(std::string_view bytes);
 
 private:
     struct TextHash {
@@ -52,7 +42,6 @@ private:
 
     Recent* RecentSlot(std::string_view gbk);
 
-    QStringDecoder utf8Decoder_;
     KeptText utf8OfGbk_;
     // Room for every text of the phone table's 1,932 records, and of the other tables' values;
     // made after kRecentAfter conversions, so that a single query does not pay for its pages.

@@ -1,5 +1,6 @@
 #include "tools/BatchCommand.h"
 
+#include "base/GbkCodec.h"
 #include "lookup/FindCommand.h"
 #include "query/QueryRunner.h"
 #include "query/RecordWriter.h"
@@ -36,11 +37,11 @@ bool IsUtf8Continuation(char c) {
 }
 
 // The start of a line too long to echo whole, ended at a character and followed by "…".
-std::string CutEcho(std::string_view line, TerminalCodec& codec) {
+std::string CutEcho(std::string_view line) {
     std::size_t end = std::min(line.size(), kCutEchoBytes);
     while (end > 0 && end < line.size() && IsUtf8Continuation(line[end]))
         --end;
-    return codec.ValidUtf8(line.substr(0, end)) + std::string(kEllipsis);
+    return ValidUtf8(line.substr(0, end)) + std::string(kEllipsis);
 }
 
 std::string_view WithoutByteOrderMark(std::string_view line) {
@@ -65,14 +66,14 @@ public:
             line = WithoutByteOrderMark(line);
         if (lines.Cut()) {
             notes_.Note(number, "longer than 65536 bytes; written as invalid, its query cut");
-            return Refuse(CutEcho(line, codec_), kLongLineMessage);
+            return Refuse(CutEcho(line), kLongLineMessage);
         }
         switch (codec_.ToGbk(WithoutByteOrderMark(line), gbk_)) {
         case TerminalCodec::Conversion::Done:
             break;
         case TerminalCodec::Conversion::NotUtf8:
             notes_.Note(number, kUnsupportedNote);
-            return Run(std::nullopt, codec_.ValidUtf8(line));
+            return Run(std::nullopt, ValidUtf8(line));
         case TerminalCodec::Conversion::NotInGbk:
             notes_.Note(number, kUnsupportedNote);
             return Run(std::nullopt, line);

@@ -1,6 +1,7 @@
 #include "tools/FindTool.h"
 
 #include "base/Exceptions.h"
+#include "base/GbkCodec.h"
 #include "lookup/LineList.h"
 #include "lookup/PhoneTables.h"
 #include "platform/core/Resources.h"

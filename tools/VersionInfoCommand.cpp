@@ -1,8 +1,8 @@
 #include "tools/VersionInfoCommand.h"
 
+#include "base/GbkCodec.h"
 #include "platform/core/ByteSource.h"
 #include "platform/core/VersionFields.h"
-#include "query/TerminalText.h"
 
 #include <filesystem>
 
