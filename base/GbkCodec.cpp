@@ -169,6 +169,20 @@ GbkConversion Utf8ToGbk(std::string_view utf8, std::string& gbk) {
     return GbkConversion::Done;
 }
 
+bool IsUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const Utf8Step step = ReadUtf8(bytes, i);
+        if (!step.Point)
+            return false;
+        i += step.Length;
+    }
+    return true;
+}
+
 std::string ValidUtf8(std::string_view bytes) {
     std::string valid;
     valid.reserve(bytes.size());

@@ -26,6 +26,9 @@ enum class GbkConversion { Done, NotUtf8, NotInGbk };
 // says which (not UTF-8 where it is both) and leaves `gbk` as it was.
 GbkConversion Utf8ToGbk(std::string_view utf8, std::string& gbk);
 
+// Whether `bytes` is UTF-8: no overlong forms, surrogates or code points past U+10FFFF.
+bool IsUtf8(std::string_view bytes);
+
 // `bytes` with each byte that starts no UTF-8 character replaced by U+FFFD.
 std::string ValidUtf8(std::string_view bytes);
 
