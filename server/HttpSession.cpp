@@ -14,6 +14,8 @@ namespace {
 constexpr std::size_t kFirstRead = 4096;
 // How long a refused client is given to take its answer.
 constexpr std::chrono::seconds kRefusalTime{1};
+// How long a closing connection waits for the client to stop sending.
+constexpr std::chrono::seconds kLingerTime{1};
 
 // The answer to a request that could not be read, or nothing when the connection just ends.
 std::optional<ApiAnswer> ReadFailureAnswer(beast::error_code error) {
@@ -21,9 +23,9 @@ std::optional<ApiAnswer> ReadFailureAnswer(beast::error_code error) {
         return ErrorAnswer(431, "header_too_large", "the request header is too large");
     if (error == http::error::body_limit)
         return ErrorAnswer(413, "body_too_large", "the request body is too large");
-    if (error == beast::error::timeout)
-        return ErrorAnswer(408, "request_timeout", "the request took too long to arrive");
-    if (error == http::error::end_of_stream || error == boost::asio::error::operation_aborted ||
+    // A request that ran out of time is no answer: the stream closed the connection.
+    if (error == beast::error::timeout || error == http::error::end_of_stream ||
+        error == boost::asio::error::operation_aborted ||
         error == boost::asio::error::connection_reset || error == boost::asio::error::eof)
         return std::nullopt;
     return ErrorAnswer(400, "bad_request", "malformed HTTP request");
@@ -154,15 +156,30 @@ void HttpSession::Answer(ApiAnswer answer, std::string_view dataVersion, bool ke
 void HttpSession::OnWritten(beast::error_code error, bool keepAlive) {
     context_.Counts.CountRequest(route_, response_.result_int(), Clock::now() - started_);
     context_.Counts.CountRecords(records_);
-    if (error || !keepAlive)
+    if (error)
+        return stream_.close();
+    if (!keepAlive)
         return Close();
     AwaitRequest();
 }
 
+// Ends the sending side, then reads and drops what the client still sends (a body past the
+// limit, say) for a short while: closing with unread bytes would reset the connection, and the
+// client could lose the answer before reading it.
 void HttpSession::Close() {
     beast::error_code ignored;
     stream_.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
-    stream_.close();
+    stream_.expires_after(kLingerTime);
+    Drain();
+}
+
+void HttpSession::Drain() {
+    stream_.async_read_some(buffer_.prepare(kFirstRead),
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                if (error)
+                                    return self->stream_.close();
+                                self->Drain();
+                            });
 }
 
 } // namespace quenlo

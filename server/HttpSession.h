@@ -36,6 +36,7 @@ private:
     void Answer(ApiAnswer answer, std::string_view dataVersion, bool keepAlive);
     void OnWritten(boost::beast::error_code error, bool keepAlive);
     void Close();
+    void Drain();
 
     ServerContext& context_;
     boost::beast::tcp_stream stream_;
