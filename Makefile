@@ -52,6 +52,7 @@ test: test-plain test-asan
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 	@bench/tools/quenlo-find-hyperfine.sh $(BUILD)
+	@bench/server/serve-bench.sh $(BUILD)
 
 # The release tarball, quenlo-<version>.tar.xz, of the files git tracks at HEAD.
 dist: configure
@@ -76,7 +77,7 @@ fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DQUENLO_FUZZ=ON -DQUENLO_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_version_reader fuzz_form_parser fuzz_table fuzz_id \
-	  fuzz_phone fuzz_batch
+	  fuzz_phone fuzz_batch fuzz_serve_request
 	scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:

@@ -66,8 +66,8 @@ void HttpSession::Refuse() {
     boost::asio::dispatch(stream_.get_executor(), [self = shared_from_this()] {
         self->started_ = Clock::now();
         self->stream_.expires_after(kRefusalTime);
-        self->Answer(ErrorAnswer(503, "too_many_connections", "the service is full; try again"), {},
-                     false);
+        self->Answer(ErrorAnswer(503, "too_many_connections", "the service is full; try again"),
+                     *self->context_.Tables.Get(), false);
     });
 }
 
@@ -118,7 +118,7 @@ void HttpSession::OnRequest(beast::error_code error) {
         if (!answer)
             return Close();
         stream_.expires_after(context_.Limits.RequestTime);
-        return Answer(std::move(*answer), {}, false);
+        return Answer(std::move(*answer), *context_.Tables.Get(), false);
     }
     const auto& request = parser_->get();
     const std::shared_ptr<const TableSnapshot> tables = context_.Tables.Get();
@@ -126,10 +126,10 @@ void HttpSession::OnRequest(beast::error_code error) {
                                 request[http::field::content_type], request.body(), loopback_};
     ApiAnswer answer = context_.Handler.Answer(apiRequest, *tables);
     stream_.expires_after(context_.Limits.RequestTime);
-    Answer(std::move(answer), tables->DataVersion(), request.keep_alive());
+    Answer(std::move(answer), *tables, request.keep_alive());
 }
 
-void HttpSession::Answer(ApiAnswer answer, std::string_view dataVersion, bool keepAlive) {
+void HttpSession::Answer(ApiAnswer answer, const TableSnapshot& tables, bool keepAlive) {
     if (!answer.LogNote.empty())
         LogLine(std::to_string(answer.Status) + ' ' + answer.LogNote);
     keepAlive = keepAlive && !context_.Stopping;
@@ -140,8 +140,7 @@ void HttpSession::Answer(ApiAnswer answer, std::string_view dataVersion, bool ke
     response_.result(answer.Status);
     response_.set(http::field::server, "quenlo-serve");
     response_.set(http::field::content_type, answer.ContentType);
-    if (!dataVersion.empty())
-        response_.set("Quenlo-Data-Version", dataVersion);
+    response_.set("Quenlo-Data-Version", tables.DataVersion());
     if (!answer.Allow.empty())
         response_.set(http::field::allow, answer.Allow);
     response_.keep_alive(keepAlive);

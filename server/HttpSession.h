@@ -33,7 +33,8 @@ private:
     void OnFirstBytes(boost::beast::error_code error, std::size_t bytes);
     void ReadRequest();
     void OnRequest(boost::beast::error_code error);
-    void Answer(ApiAnswer answer, std::string_view dataVersion, bool keepAlive);
+    // Writes the answer, with the version of the tables it came from.
+    void Answer(ApiAnswer answer, const TableSnapshot& tables, bool keepAlive);
     void OnWritten(boost::beast::error_code error, bool keepAlive);
     void Close();
     void Drain();
