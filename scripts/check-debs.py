@@ -11,7 +11,7 @@ import subprocess
 import sys
 import tempfile
 
-PACKAGES = ["quenlo", "quenlo-find"]
+PACKAGES = ["quenlo", "quenlo-find", "quenlo-serve"]
 problems = []
 
 
@@ -57,6 +57,8 @@ def check_programs(debs, root):
         hardening = subprocess.run(["hardening-check", "--nocfprotection", path],
                                    capture_output=True, text=True)
         expect(hardening.returncode == 0, f"hardening-check {program}:\n{hardening.stdout}")
+    expect((root / "lib/systemd/system/quenlo-serve.service").is_file(),
+           "the package quenlo-serve holds no systemd unit")
     result = subprocess.run([root / "usr/bin/quenlo-find", "mobile", "1390000"],
                             capture_output=True, text=True, env={"LC_ALL": "C.UTF-8"})
     expect(result.returncode == 0 and "0991 新疆维吾尔族自治区 乌鲁木齐市" in result.stdout,

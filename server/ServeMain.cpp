@@ -1,7 +1,7 @@
 #include "server/ServeMain.h"
 
+#include "base/Exceptions.h"
 #include "base/GbkCodec.h"
-#include "platform/core/Exceptions.h"
 #include "server/HttpServer.h"
 #include "server/ServeOptions.h"
 #include "server/ServedKinds.h"

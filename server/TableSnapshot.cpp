@@ -1,7 +1,7 @@
 #include "server/TableSnapshot.h"
 
+#include "base/Exceptions.h"
 #include "base/GbkCodec.h"
-#include "platform/core/Exceptions.h"
 #include "server/ServedKinds.h"
 #include "tools/OwnVersion.h"
 

@@ -42,7 +42,7 @@ def is_stripped(path):
 
 def check_programs(prefix, metainfo):
     provided = [binary.text for binary in metainfo.findall("provides/binary")]
-    for name in ["quenlo", "quenlo-find"]:
+    for name in ["quenlo", "quenlo-find", "quenlo-serve"]:
         expect(name in provided, f"the metainfo does not provide the binary {name}")
     for name in provided:
         program = prefix / "bin" / name
