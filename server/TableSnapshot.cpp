@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/GbkCodec.h"
 #include "server/ServedKinds.h"
+#include "tools/OverlayFile.h"
 #include "tools/OwnVersion.h"
 
 #include <cstdint>
@@ -32,17 +33,28 @@ std::string HexHashOf(std::string_view bytes) {
     return hex;
 }
 
+PhoneOverlay ReadOverlay(const std::string& path) {
+    std::variant<PhoneOverlay, std::string> overlay = ReadOverlayFile(path);
+    if (const std::string* problem = std::get_if<std::string>(&overlay))
+        throw std::runtime_error(*problem);
+    return std::move(std::get<PhoneOverlay>(overlay));
+}
+
 } // namespace
 
 TableSnapshot::TableSnapshot(const std::string& overlayPath)
     : dataVersion_(OwnVersion().value_or("unknown")) {
-    if (!overlayPath.empty())
+    PhoneOverlay overlay;
+    if (!overlayPath.empty()) {
         dataVersion_ += "+overlay-" + HexHashOf(ReadWholeFile(overlayPath));
+        overlay = ReadOverlay(overlayPath);
+    }
     for (const auto& [kind, route] : ServedKinds()) {
         const auto index = static_cast<std::size_t>(kind);
         if (runners_.size() <= index)
             runners_.resize(index + 1);
-        runners_[index] = std::make_unique<const QueryRunner>(kind);
+        runners_[index] = std::make_unique<const QueryRunner>(
+            kind, kind == QueryKind::Phone ? std::move(overlay) : PhoneOverlay());
     }
 }
 

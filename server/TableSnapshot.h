@@ -22,7 +22,8 @@ public:
         return *runners_[static_cast<std::size_t>(kind)];
     }
 
-    // "1.1.7.1404", and "+overlay-" and a hash of the overlay file's bytes with one.
+    // "1.1.7.1404", and "+overlay-" and a hash of the overlay file's bytes with one. The overlay
+    // applies to the phone kind.
     const std::string& DataVersion() const { return dataVersion_; }
 
 private:

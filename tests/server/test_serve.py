@@ -310,23 +310,37 @@ class Reload(unittest.TestCase):
                 metrics = server.request("GET", "/metrics")[2].decode()
                 self.assertIn('quenlo_serve_reloads_total{result="ok"} 6', metrics)
 
-    def test_a_failed_reload_keeps_the_tables_in_use(self):
+    def test_reload_applies_the_overlay_and_a_bad_one_keeps_the_tables_in_use(self):
         folder = tempfile.TemporaryDirectory()
         path = os.path.join(folder.name, "overlay.tsv")
-        with open(path, "w") as overlay:
-            overlay.write("kind\tkey\tprovince\tcity\tarea_code\tcarrier\tnote\n")
+
+        def write_overlay(*lines):
+            with open(path, "w", encoding="utf-8") as overlay:
+                overlay.write("kind\tkey\tprovince\tcity\tarea_code\tcarrier\tnote\n")
+                overlay.writelines(line + "\n" for line in lines)
+
+        def city_of_17001230000(server):
+            status, headers, body = server.request("GET", "/v1/phone?q=17001230000")
+            self.assertEqual(status, 200)
+            return json.loads(body)["records"][0]["city"], headers["Quenlo-Data-Version"]
+
+        write_overlay("mobile\t1700123\t广东省\t深圳市\t0755\t联通\tours")
         with Server(f"--overlay={path}") as server:
-            version = server.request("GET", "/v1/version")[1]["Quenlo-Data-Version"]
-            os.remove(path)
-            status, _, body = server.request("POST", "/admin/reload")
-            self.assertEqual((status, json.loads(body)["error"]), (500, "reload_failed"))
+            self.assertEqual(city_of_17001230000(server)[0], "深圳市")
+            write_overlay("mobile\t1700123\t广东省\t广州市\t020\t联通\tours")
+            self.assertEqual(server.request("POST", "/admin/reload")[0], 200)
+            city, version = city_of_17001230000(server)
+            self.assertEqual(city, "广州市")
+            for bad in [lambda: write_overlay("fixed\t1700123\t\t\t\t\t"), lambda: os.remove(path)]:
+                bad()
+                status, _, body = server.request("POST", "/admin/reload")
+                self.assertEqual((status, json.loads(body)["error"]), (500, "reload_failed"))
             server.process.send_signal(signal.SIGHUP)
             time.sleep(0.3)
-            status, headers, body = server.request("GET", "/v1/phone?q=13800138000")
-            self.assertEqual((status, headers["Quenlo-Data-Version"]), (200, version))
+            self.assertEqual(city_of_17001230000(server), ("广州市", version))
             metrics = server.request("GET", "/metrics")[2].decode()
-            self.assertIn('quenlo_serve_reloads_total{result="failed"} 2', metrics)
-            self.assertEqual(server.log_text().count("reload failed"), 2)
+            self.assertIn('quenlo_serve_reloads_total{result="failed"} 3', metrics)
+            self.assertEqual(server.log_text().count("reload failed"), 3)
         folder.cleanup()
 
 
