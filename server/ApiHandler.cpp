@@ -55,7 +55,7 @@ std::uint64_t WriteRecords(const QueryRunner& runner, QueryKind kind,
             writer.Write(query, record);
             ++records;
         };
-        if (codec.ToGbk(query, gbk))
+        if (codec.ToGbk(query, gbk) == TerminalCodec::Conversion::Done)
             runner.Records(gbk, write);
         else
             write(QueryRunner::UnsupportedText());
