@@ -1,13 +1,13 @@
 #include "server/ApiHandler.h"
 
 #include "base/GbkCodec.h"
+#include "query/Escapes.h"
+#include "query/RecordWriter.h"
 #include "server/BatchQueries.h"
 #include "server/Metrics.h"
 #include "server/RequestTarget.h"
 #include "server/ServedKinds.h"
 #include "server/StringOutput.h"
-#include "tools/Escapes.h"
-#include "tools/RecordWriter.h"
 
 #include <algorithm>
 
@@ -55,10 +55,8 @@ std::uint64_t WriteRecords(const QueryRunner& runner, QueryKind kind,
             writer.Write(query, record);
             ++records;
         };
-        if (codec.ToGbk(query, gbk) == TerminalCodec::Conversion::Done)
-            runner.Records(gbk, write);
-        else
-            write(QueryRunner::UnsupportedText());
+        const bool inGbk = codec.ToGbk(query, gbk) == TerminalCodec::Conversion::Done;
+        runner.Records(inGbk ? std::optional<std::string_view>(gbk) : std::nullopt, write);
     }
     return records;
 }

@@ -1,6 +1,6 @@
 #include "server/ServeOptions.h"
 
-#include "tools/QueryKind.h"
+#include "query/QueryKind.h"
 
 #include <charconv>
 #include <limits>

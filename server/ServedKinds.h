@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/QueryKind.h"
+#include "query/QueryKind.h"
 
 #include <string>
 #include <vector>

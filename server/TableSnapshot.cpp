@@ -2,6 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "base/GbkCodec.h"
+#include "platform/core/Resources.h"
+#include "query/LocalToday.h"
 #include "server/ServedKinds.h"
 #include "tools/OverlayFile.h"
 #include "tools/OwnVersion.h"
@@ -44,6 +46,8 @@ PhoneOverlay ReadOverlay(const std::string& path) {
 
 TableSnapshot::TableSnapshot(const std::string& overlayPath)
     : dataVersion_(OwnVersion().value_or("unknown")) {
+    // The id kind's today (ages, the latest birth date) is the day of the load.
+    const CivilDate today = LocalToday();
     PhoneOverlay overlay;
     if (!overlayPath.empty()) {
         dataVersion_ += "+overlay-" + HexHashOf(ReadWholeFile(overlayPath));
@@ -54,7 +58,8 @@ TableSnapshot::TableSnapshot(const std::string& overlayPath)
         if (runners_.size() <= index)
             runners_.resize(index + 1);
         runners_[index] = std::make_unique<const QueryRunner>(
-            kind, kind == QueryKind::Phone ? std::move(overlay) : PhoneOverlay());
+            kind, OpenInfoResource, today,
+            kind == QueryKind::Phone ? std::move(overlay) : PhoneOverlay());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/QueryRunner.h"
+#include "query/QueryRunner.h"
 
 #include <atomic>
 #include <memory>
