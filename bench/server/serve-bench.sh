@@ -42,6 +42,8 @@ serve_url=http://127.0.0.1:$(cat "$work/serve.port")
 # nginx with the same number of workers, a static file of 200 bytes.
 mkdir -p "$work/www"
 python3 -c 'import sys; body = "{\"records\":[{\"query\":\"13800138000\",\"status\":\"found\",\"key\":\"1380013\",\"province\":\"beijing\",\"city\":\"beijing\",\"area_code\":\"010\",\"carrier\":\"mobile\",\"message\":\"\"}]}"; sys.stdout.write(body + " " * (199 - len(body)) + "\n")' > "$work/www/phone.json"
+# nginx's workers run as another user when it is started as root: let them read the file.
+chmod a+rx "$work" "$work/www" && chmod a+r "$work/www/phone.json"
 nginx_port=$(free_port)
 cat > "$work/nginx.conf" <<CONF
 worker_processes $(nproc);
