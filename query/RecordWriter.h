@@ -3,7 +3,7 @@
 #include "query/OutputFormat.h"
 #include "query/QueryKind.h"
 #include "query/Record.h"
-#include "query/TerminalText.h"
+#include "query/TerminalCodec.h"
 
 #include <ostream>
 #include <string>

@@ -4,7 +4,7 @@
 #include "lookup/FindCommand.h"
 #include "query/QueryRunner.h"
 #include "query/RecordWriter.h"
-#include "query/TerminalText.h"
+#include "query/TerminalCodec.h"
 #include "tools/BatchLines.h"
 #include "tools/BatchNotes.h"
 #include "tools/CommandLine.h"

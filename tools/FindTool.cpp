@@ -8,7 +8,7 @@
 #include "query/LocalToday.h"
 #include "query/QueryRunner.h"
 #include "query/RecordWriter.h"
-#include "query/TerminalText.h"
+#include "query/TerminalCodec.h"
 #include "tools/BatchCommand.h"
 #include "tools/CommandLine.h"
 #include "tools/HelpText.h"

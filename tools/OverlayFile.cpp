@@ -1,6 +1,6 @@
 #include "tools/OverlayFile.h"
 
-#include "query/TerminalText.h"
+#include "query/TerminalCodec.h"
 
 #include <cerrno>
 #include <cstdlib>

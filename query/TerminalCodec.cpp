@@ -1,4 +1,4 @@
-#include "query/TerminalText.h"
+#include "query/TerminalCodec.h"
 
 #include "base/GbkCodec.h"
 
