@@ -1,17 +1,9 @@
 #include "server/RequestTarget.h"
 
+#include "base/IntSyntax.h"
+
 namespace quenlo {
 namespace {
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Percent-decodes a form-encoded value; nothing where a "%" is not followed by two hex digits.
 std::optional<std::string> FormDecoded(std::string_view encoded) {
