@@ -5,7 +5,7 @@
 #include "server/HttpServer.h"
 #include "server/ServeOptions.h"
 #include "server/ServedKinds.h"
-#include "tools/OwnVersion.h"
+#include "query/OwnVersion.h"
 
 #include <cstdio>
 #include <filesystem>

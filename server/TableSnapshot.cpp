@@ -5,8 +5,8 @@
 #include "platform/core/Resources.h"
 #include "query/LocalToday.h"
 #include "server/ServedKinds.h"
-#include "tools/OverlayFile.h"
-#include "tools/OwnVersion.h"
+#include "query/OverlayFile.h"
+#include "query/OwnVersion.h"
 
 #include <cstdint>
 #include <fstream>

@@ -12,8 +12,8 @@
 #include "tools/BatchCommand.h"
 #include "tools/CommandLine.h"
 #include "tools/HelpText.h"
-#include "tools/OverlayFile.h"
-#include "tools/OwnVersion.h"
+#include "query/OverlayFile.h"
+#include "query/OwnVersion.h"
 #include "tools/StopSignal.h"
 #include "tools/VersionInfoCommand.h"
 

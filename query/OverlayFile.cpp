@@ -1,4 +1,4 @@
-#include "tools/OverlayFile.h"
+#include "query/OverlayFile.h"
 
 #include "query/TerminalCodec.h"
 

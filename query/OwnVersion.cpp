@@ -1,4 +1,4 @@
-#include "tools/OwnVersion.h"
+#include "query/OwnVersion.h"
 
 #include "platform/core/ByteSource.h"
 #include "platform/core/VersionFields.h"
