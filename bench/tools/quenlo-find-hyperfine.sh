@@ -39,8 +39,9 @@ with open(sys.argv[1], "w") as out:
         out.write(number + "\n")
 PY
 fi
-[ -f "$found" ] || yes 13800138000 | head -n 1000000 > "$found"
-[ -f "$refused" ] || yes $'\U0001F600' | head -n 1000000 > "$refused"
+# `yes` ends on the closed pipe, which pipefail would count as a failure.
+[ -f "$found" ] || { yes 13800138000 || true; } | head -n 1000000 > "$found"
+[ -f "$refused" ] || { yes $'\U0001F600' || true; } | head -n 1000000 > "$refused"
 
 if [ ! -f "$written" ]; then
   python3 - "$written" <<'PY'
