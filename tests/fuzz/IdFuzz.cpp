@@ -7,6 +7,7 @@
 #include "lookup/IdLookup.h"
 #include "lookup/RegionLookup.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzInput.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -71,15 +72,14 @@ void CheckRegion(std::string_view query, const quenlo::DivisionHistory& history)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::size_t split = std::min(input.find('\0'), input.size());
-    const std::string_view query = input.substr(0, split);
-    const quenlo::DivisionHistory history = Load(input.substr(std::min(split + 1, input.size())));
+    const FuzzInput input = SplitFuzzInput(data, size);
+    const std::string_view query = input.First;
+    const quenlo::DivisionHistory history = Load(input.Second);
     for (std::size_t i = 0; i < history.RunCount(); ++i) {
         const quenlo::DivisionHistory::Range runs = history.RunsOf(history.Run(i).Code);
         FuzzCheck(runs.First <= i && i < runs.End, "every run is found by its code");
     }
-    if (data[0] % 2 == 0)
+    if (input.Choice % 2 == 0)
         CheckId(query, history);
     else
         CheckRegion(query, history);

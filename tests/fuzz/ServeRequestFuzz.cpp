@@ -6,6 +6,7 @@
 #include "server/ApiHandler.h"
 #include "server/Metrics.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzInput.h"
 
 #include <algorithm>
 #include <array>
@@ -32,11 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     [] { return std::optional<std::string>("no reload here"); });
     if (size == 0)
         return 0;
-    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::size_t zero = std::min(input.find('\0'), input.size());
-    const ApiRequest request{data[0] & 1 ? "POST" : "GET", input.substr(0, zero),
-                             data[0] & 2 ? "application/json" : "text/plain",
-                             input.substr(std::min(zero + 1, input.size())), (data[0] & 4) != 0};
+    const FuzzInput input = SplitFuzzInput(data, size);
+    const ApiRequest request{input.Choice & 1 ? "POST" : "GET", input.First,
+                             input.Choice & 2 ? "application/json" : "text/plain", input.Second,
+                             (input.Choice & 4) != 0};
     const ApiAnswer answer = handler.Answer(request, tables);
     FuzzCheck(std::find(kStatuses.begin(), kStatuses.end(), answer.Status) != kStatuses.end(),
               "an answer the service gives");

@@ -8,6 +8,7 @@
 #include "lookup/LineList.h"
 #include "lookup/ResultListing.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzInput.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -147,10 +148,9 @@ void CheckFindAndListing(const quenlo::KeyedTextTable& table, std::uint8_t modeB
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::size_t split = std::min(input.find('\0'), input.size());
-    const std::string_view query = input.substr(0, split);
-    const std::string_view text = input.substr(std::min(split + 1, input.size()));
+    const FuzzInput input = SplitFuzzInput(data, size);
+    const std::string_view query = input.First;
+    const std::string_view text = input.Second;
 
     quenlo::TMemoryStream stream{std::string(text)};
     const quenlo::KeyedTextTable table(stream);
@@ -161,6 +161,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzCheck(quenlo::ContainsAtCharBoundary(ReferenceValue(row), query) ==
                       ReferenceContains(ReferenceValue(row), query),
                   "search at character boundaries");
-    CheckFindAndListing(table, data[0], query);
+    CheckFindAndListing(table, input.Choice, query);
     return 0;
 }
